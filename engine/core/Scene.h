@@ -1,0 +1,35 @@
+#pragma once
+// A loaded scene: its root objects. Scenes are built by builder functions from the build
+// list (SceneManager).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
+    // Path of names from a root, e.g. "Canvas/Settings/MuteMusic"; inactive objects included.
+    GameObject* Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class SceneManager;
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace engine

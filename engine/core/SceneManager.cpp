@@ -1,0 +1,107 @@
+#include "engine/core/SceneManager.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    std::string name;
+    SceneManager::Builder builder;
+};
+
+struct State {
+    std::vector<Entry> buildList;
+    std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled", -1);
+    std::unique_ptr<Scene> keep = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    int pending = -1;
+    Event<Scene&> loaded;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void DestroyRoots(Scene& scene) {
+    while (!scene.rootObjects().empty()) GameObject::DestroyImmediate(scene.rootObjects().back().get());
+}
+
+}  // namespace
+
+int SceneManager::Register(std::string name, Builder builder) {
+    S().buildList.push_back({std::move(name), std::move(builder)});
+    return int(S().buildList.size()) - 1;
+}
+
+void SceneManager::ClearBuildList() { S().buildList.clear(); }
+int SceneManager::sceneCountInBuildSettings() { return int(S().buildList.size()); }
+
+int SceneManager::BuildIndexOf(std::string_view name) {
+    for (size_t i = 0; i < S().buildList.size(); ++i)
+        if (S().buildList[i].name == name) return int(i);
+    return -1;
+}
+
+std::string SceneManager::NameOf(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) return {};
+    return S().buildList[size_t(buildIndex)].name;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+        return;
+    }
+    S().pending = buildIndex;
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    int index = BuildIndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' is not in the build list");
+        return;
+    }
+    S().pending = index;
+}
+
+bool SceneManager::loadPending() { return S().pending >= 0; }
+
+void SceneManager::LoadSceneImmediate(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+        return;
+    }
+    S().pending = -1;
+    DestroyRoots(*S().active);
+    const Entry& e = S().buildList[size_t(buildIndex)];
+    S().active = std::make_unique<Scene>(e.name, buildIndex);
+    {
+        World::ActivationBatch batch;
+        if (e.builder) e.builder(*S().active);
+    }
+    S().loaded.Invoke(*S().active);
+}
+
+void SceneManager::ProcessPendingLoad() {
+    if (S().pending >= 0) LoadSceneImmediate(S().pending);
+}
+
+Scene& SceneManager::activeScene() { return *S().active; }
+Scene& SceneManager::dontDestroyOnLoadScene() { return *S().keep; }
+Event<Scene&>& SceneManager::sceneLoaded() { return S().loaded; }
+
+void SceneManager::UnloadAll() {
+    S().pending = -1;
+    DestroyRoots(*S().active);
+    DestroyRoots(*S().keep);
+    S().active = std::make_unique<Scene>("Untitled", -1);
+}
+
+}  // namespace engine
