@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -137,7 +138,10 @@ bool StoreDatabase::Configure(std::string& error) {
     std::string check;
     if (!pragmaText(db_, "PRAGMA quick_check", check, error)) return false;
     if (check != "ok") {
-        error = "integrity check failed: " + check;
+        // The report can run to many lines; the first two name the damage well enough.
+        auto cut = check.find('\n', check.find('\n') + 1);
+        error = "integrity check failed: " + check.substr(0, cut);
+        std::replace(error.begin(), error.end(), '\n', ' ');
         return false;
     }
     std::string version;
