@@ -1,0 +1,62 @@
+#include "engine/net/Http.h"
+
+#include <utility>
+
+#include "engine/net/HttpClient.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<HttpTransport>& current() {
+    static std::shared_ptr<HttpTransport> transport;
+    return transport;
+}
+
+HttpRequest make(HttpMethod method, std::string url, double timeoutSeconds) {
+    HttpRequest r;
+    r.method = method;
+    r.url = std::move(url);
+    r.timeoutSeconds = timeoutSeconds;
+    return r;
+}
+
+}  // namespace
+
+HttpTransport& Http::Transport() {
+    auto& t = current();
+    if (!t) t = std::make_shared<HttpClient>();
+    return *t;
+}
+
+void Http::SetTransport(std::shared_ptr<HttpTransport> transport) { current() = std::move(transport); }
+
+HttpCallPtr Http::Send(HttpRequest request, HttpCallback onDone) {
+    return Transport().Send(std::move(request), std::move(onDone));
+}
+
+HttpCallPtr Http::Get(std::string url, double timeoutSeconds, HttpCallback onDone) {
+    return Send(make(HttpMethod::Get, std::move(url), timeoutSeconds), std::move(onDone));
+}
+
+HttpCallPtr Http::Head(std::string url, double timeoutSeconds, HttpCallback onDone) {
+    return Send(make(HttpMethod::Head, std::move(url), timeoutSeconds), std::move(onDone));
+}
+
+HttpCallPtr Http::Post(std::string url, std::string body, HttpHeaders headers, double timeoutSeconds,
+                       HttpCallback onDone) {
+    HttpRequest r = make(HttpMethod::Post, std::move(url), timeoutSeconds);
+    r.body = std::move(body);
+    r.headers = std::move(headers);
+    return Send(std::move(r), std::move(onDone));
+}
+
+void Http::Pump() {
+    if (auto& t = current()) t->Pump();
+}
+
+int Http::InFlight() {
+    auto& t = current();
+    return t ? t->InFlight() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "server/EventStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace pofo_server {
+namespace {
+
+bool exec(sqlite3* db, const char* sql, std::string* error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (error) *error = std::string(sql) + ": " + (message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<EventStore> EventStore::Open(const std::filesystem::path& file, std::string* error) {
+    std::unique_ptr<EventStore> store(new EventStore());
+    int rc = sqlite3_open_v2(file.c_str(), &store->db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error) *error = "cannot open " + file.string() + ": " + sqlite3_errstr(rc);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(store->db_, 5000);
+
+    // journal_mode answers with the mode in force; anything but "wal" means it did not take.
+    sqlite3_stmt* mode = nullptr;
+    std::string got;
+    if (sqlite3_prepare_v2(store->db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) == SQLITE_OK &&
+        sqlite3_step(mode) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(mode, 0);
+        got = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(mode);
+    if (got != "wal") {
+        if (error) *error = file.string() + ": WAL mode not available (journal_mode=" + got + ")";
+        return nullptr;
+    }
+    // FULL: an answered event survives a power cut, not just a crash of this process.
+    if (!exec(store->db_, "PRAGMA synchronous=FULL", error)) return nullptr;
+    if (!exec(store->db_,
+              "CREATE TABLE IF NOT EXISTS events("
+              "id INTEGER PRIMARY KEY, received_at TEXT NOT NULL, event TEXT NOT NULL, "
+              "player_id TEXT NOT NULL, body TEXT NOT NULL);"
+              "CREATE INDEX IF NOT EXISTS events_player ON events(player_id);",
+              error))
+        return nullptr;
+    rc = sqlite3_prepare_v3(store->db_,
+                            "INSERT INTO events(received_at, event, player_id, body) VALUES(?1, ?2, ?3, ?4)",
+                            -1, SQLITE_PREPARE_PERSISTENT, &store->insert_, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error) *error = std::string("prepare insert: ") + sqlite3_errmsg(store->db_);
+        return nullptr;
+    }
+    return store;
+}
+
+EventStore::~EventStore() {
+    sqlite3_finalize(insert_);
+    if (db_) sqlite3_close(db_);
+}
+
+int64_t EventStore::Add(std::string_view receivedAt, std::string_view event, std::string_view playerId,
+                        std::string_view body, std::string* error) {
+    std::lock_guard lock(mutex_);
+    sqlite3_reset(insert_);
+    sqlite3_clear_bindings(insert_);
+    sqlite3_bind_text(insert_, 1, receivedAt.data(), int(receivedAt.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert_, 2, event.data(), int(event.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert_, 3, playerId.data(), int(playerId.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert_, 4, body.data(), int(body.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    if (rc != SQLITE_DONE) {
+        if (error) *error = std::string("insert event: ") + sqlite3_errmsg(db_);
+        return -1;
+    }
+    return sqlite3_last_insert_rowid(db_);
+}
+
+std::string UtcTimestamp() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t seconds = system_clock::to_time_t(now);
+    auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, int(millis));
+    return text;
+}
+
+}  // namespace pofo_server

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of pofo-server.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pofo_server {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 8787;  // 0: any free port
+    std::filesystem::path dataDir = "pofo-server-data";
+    // Where an empty DIR/www/ is seeded from; the project's server/www-default by default.
+    std::filesystem::path defaultsDir = POFO_SERVER_DEFAULTS_DIR;
+    std::string country = "ES";  // what the local country services answer
+    bool quiet = false;          // no per-request log lines
+};
+
+struct ParsedOptions {
+    ServerOptions options;
+    bool help = false;
+    std::string error;  // non-empty: the command line was wrong
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace pofo_server
