@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -72,6 +73,7 @@ std::vector<std::string> Store::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
     for (auto& [key, value] : values_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -19,6 +19,16 @@ namespace engine {
 using StoreValue = std::variant<int32_t, float, std::string>;
 
 class StoreDatabase;
+
+namespace detail {
+// Lets lookups by string_view skip building a std::string.
+struct StoreKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using StoreValueMap = std::unordered_map<std::string, StoreValue, StoreKeyHash, std::equal_to<>>;
+using StoreKeySet = std::unordered_set<std::string, StoreKeyHash, std::equal_to<>>;
+}  // namespace detail
 
 class Store {
 public:
@@ -55,7 +65,7 @@ public:
     bool HasPendingChanges() const;
 
 private:
-    using ValueMap = std::map<std::string, StoreValue, std::less<>>;
+    using ValueMap = detail::StoreValueMap;
 
     Store(std::unique_ptr<StoreDatabase> db, ValueMap values);
     static std::unique_ptr<Store> Open(std::unique_ptr<StoreDatabase> db);
@@ -64,7 +74,7 @@ private:
 
     std::unique_ptr<StoreDatabase> db_;
     ValueMap values_;                          // the whole store, pending changes included
-    std::set<std::string, std::less<>> dirty_;  // keys set or deleted since the last Save
+    detail::StoreKeySet dirty_;                // keys set or deleted since the last Save
     bool clearPending_ = false;                // DeleteAll since the last Save
 };
 

@@ -3,9 +3,7 @@
 // writing a batch of changes in one transaction. Internal to engine/store.
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,8 +14,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-using StoreValueMap = std::map<std::string, StoreValue, std::less<>>;
-using StoreKeySet = std::set<std::string, std::less<>>;
+using StoreValueMap = detail::StoreValueMap;
+using StoreKeySet = detail::StoreKeySet;
 
 class StoreDatabase {
 public:

@@ -171,9 +171,10 @@ TEST_F(StoreFile, SaveFailingMidwayWritesNothing) {
     auto store = Open();
     ASSERT_NE(store, nullptr);
     testing::RawDb other(file_);
-    other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'z' "
+    // Whichever key goes first is written; the second insert is refused.
+    other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN (SELECT count(*) FROM kv) > 0 "
                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    store->SetInt("a", 1);  // written before "z" fails
+    store->SetInt("a", 1);
     store->SetInt("z", 1);
     {
         LogCapture log;
