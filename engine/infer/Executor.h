@@ -1,0 +1,40 @@
+#pragma once
+// Runs a graph once per call on the calling thread. Intermediates are dropped right after
+// their last use, so peak memory follows the widest point of the graph, not its length.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/infer/Model.h"
+#include "engine/infer/Status.h"
+#include "engine/infer/Worker.h"
+
+namespace engine::infer::detail {
+
+class Executor {
+public:
+    Executor(std::shared_ptr<const Model> model, const WorkerOptions& options);
+
+    // Checks the inputs against the model's declared inputs.
+    Status CheckInputs(const std::vector<Tensor>& inputs) const;
+    // Runs the graph; `cancel` is polled between nodes.
+    Status Run(const std::vector<Tensor>& inputs, std::vector<Tensor>& outputs,
+               const std::atomic<bool>* cancel = nullptr);
+
+    std::vector<OpTime> Profile() const;
+
+private:
+    std::shared_ptr<const Model> model_;
+    WorkerOptions options_;
+    std::uint64_t seed_;
+    std::mt19937_64 rng_;
+    // Per node: which of its inputs die there, and which values to drop after it.
+    std::vector<std::vector<bool>> dying_;
+    std::vector<std::vector<int>> freeAfter_;
+    std::map<std::string, OpTime> profile_;
+};
+
+}  // namespace engine::infer::detail
