@@ -30,6 +30,14 @@ HttpResponse toResponse(const FakeReply& reply, HttpMethod method) {
 
 }  // namespace
 
+FakeReply FakeReply::Status(int status, std::string body, int delayPumps) {
+    FakeReply r;
+    r.status = status;
+    r.body = std::move(body);
+    r.delayPumps = delayPumps;
+    return r;
+}
+
 FakeHttp::FakeHttp() : now_(steadySeconds) {}
 
 void FakeHttp::Respond(const std::string& url, FakeReply reply) {

@@ -18,6 +18,8 @@ struct FakeReply {
     std::string error;   // non-empty: the transfer fails with this text and no status
     int delayPumps = 0;  // answered on Pump number delayPumps + 1 after Send
     bool never = false;  // no answer at all; only the request's time limit or Cancel ends it
+
+    static FakeReply Status(int status, std::string body = {}, int delayPumps = 0);
 };
 
 class FakeHttp final : public HttpTransport {

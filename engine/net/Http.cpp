@@ -12,14 +12,6 @@ std::shared_ptr<HttpTransport>& current() {
     return transport;
 }
 
-HttpRequest make(HttpMethod method, std::string url, double timeoutSeconds) {
-    HttpRequest r;
-    r.method = method;
-    r.url = std::move(url);
-    r.timeoutSeconds = timeoutSeconds;
-    return r;
-}
-
 }  // namespace
 
 HttpTransport& Http::Transport() {
@@ -35,19 +27,17 @@ HttpCallPtr Http::Send(HttpRequest request, HttpCallback onDone) {
 }
 
 HttpCallPtr Http::Get(std::string url, double timeoutSeconds, HttpCallback onDone) {
-    return Send(make(HttpMethod::Get, std::move(url), timeoutSeconds), std::move(onDone));
+    return Send(HttpRequest::Get(std::move(url), timeoutSeconds), std::move(onDone));
 }
 
 HttpCallPtr Http::Head(std::string url, double timeoutSeconds, HttpCallback onDone) {
-    return Send(make(HttpMethod::Head, std::move(url), timeoutSeconds), std::move(onDone));
+    return Send(HttpRequest::Head(std::move(url), timeoutSeconds), std::move(onDone));
 }
 
 HttpCallPtr Http::Post(std::string url, std::string body, HttpHeaders headers, double timeoutSeconds,
                        HttpCallback onDone) {
-    HttpRequest r = make(HttpMethod::Post, std::move(url), timeoutSeconds);
-    r.body = std::move(body);
-    r.headers = std::move(headers);
-    return Send(std::move(r), std::move(onDone));
+    return Send(HttpRequest::Post(std::move(url), std::move(body), std::move(headers), timeoutSeconds),
+                std::move(onDone));
 }
 
 void Http::Pump() {

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <utility>
+
 namespace engine {
 
 const std::string* FindHeader(const HttpHeaders& headers, std::string_view name) {
@@ -10,6 +12,27 @@ const std::string* FindHeader(const HttpHeaders& headers, std::string_view name)
             return &value;
     }
     return nullptr;
+}
+
+HttpRequest HttpRequest::Get(std::string url, double timeoutSeconds) {
+    HttpRequest r;
+    r.url = std::move(url);
+    r.timeoutSeconds = timeoutSeconds;
+    return r;
+}
+
+HttpRequest HttpRequest::Head(std::string url, double timeoutSeconds) {
+    HttpRequest r = Get(std::move(url), timeoutSeconds);
+    r.method = HttpMethod::Head;
+    return r;
+}
+
+HttpRequest HttpRequest::Post(std::string url, std::string body, HttpHeaders headers, double timeoutSeconds) {
+    HttpRequest r = Get(std::move(url), timeoutSeconds);
+    r.method = HttpMethod::Post;
+    r.body = std::move(body);
+    r.headers = std::move(headers);
+    return r;
 }
 
 const char* MethodName(HttpMethod method) {

@@ -23,6 +23,11 @@ struct HttpRequest {
     // Whole-request limit in seconds (connect, send and receive together). 0 or less: none of
     // its own, so the request may wait as long as the peer keeps the connection open.
     double timeoutSeconds = 0;
+
+    static HttpRequest Get(std::string url, double timeoutSeconds = 0);
+    static HttpRequest Head(std::string url, double timeoutSeconds = 0);
+    static HttpRequest Post(std::string url, std::string body, HttpHeaders headers = {},
+                            double timeoutSeconds = 0);
 };
 
 struct HttpResponse {

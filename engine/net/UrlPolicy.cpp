@@ -66,16 +66,12 @@ std::string CheckUrl(std::string_view url) {
     std::unique_ptr<char, CurlFree> scheme(rawScheme);
     curl_url_get(parsed.get(), CURLUPART_HOST, &rawHost, 0);
     std::unique_ptr<char, CurlFree> host(rawHost);
-    if (!scheme || !host || !*host) return "malformed URL: " + text;
-
+    if (!scheme) return "malformed URL: " + text;
     std::string s = lower(scheme.get());
-    if (s == "https") return {};
-    if (s == "http") {
-        if (IsLoopbackHost(host.get())) return {};
-        return "refused plain http to non-loopback host " + std::string(host.get()) +
-               " (use https): " + text;
-    }
-    return "unsupported scheme " + s + ": " + text;
+    if (s != "https" && s != "http") return "unsupported scheme " + s + ": " + text;
+    if (!host || !*host) return "malformed URL: " + text;
+    if (s == "https" || IsLoopbackHost(host.get())) return {};
+    return "refused plain http to non-loopback host " + std::string(host.get()) + " (use https): " + text;
 }
 
 }  // namespace engine
