@@ -1,0 +1,146 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+Canvas::Canvas(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    layers_.emplace_back(static_cast<std::size_t>(width_) * height_ * 4, 0.f);
+}
+
+void Canvas::Save() { saved_.push_back(transform_); }
+
+void Canvas::Restore() {
+    assert(!saved_.empty() && "Canvas::Restore without a matching Save");
+    if (saved_.empty()) return;
+    transform_ = saved_.back();
+    saved_.pop_back();
+}
+
+RectI Canvas::ClipBounds() const { return clips_.empty() ? RectI{0, 0, width_, height_} : clips_.back().bounds; }
+
+float Canvas::ClipAt(int x, int y) const {
+    return clips_.empty() ? 1.f : clips_.back().coverage[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Canvas::Fill(const Path& path, const Paint& paint, FillRule rule) {
+    FillMask(Rasterize(path.Flatten(transform_, kTolerance), ClipBounds(), rule), paint);
+}
+
+void Canvas::Stroke(const Path& path, float width, const Paint& paint, LineCap cap) {
+    float pixels = width * transform_.MeanScale();
+    auto outline = StrokeOutline(path.Flatten(transform_, kTolerance), pixels, cap, kTolerance);
+    FillMask(Rasterize(outline, ClipBounds(), FillRule::NonZero), paint);
+}
+
+void Canvas::Shadow(const Path& path, Color color, float blur, Vec2 offset) {
+    Affine2 m = Affine2::Translate(transform_.ApplyVector(offset)) * transform_;
+    RectI all{0, 0, width_, height_};
+    CoverageMask mask = Rasterize(path.Flatten(m, kTolerance), all);
+    float sigma = blur * transform_.MeanScale();
+    if (sigma >= 0.5f) mask = Blur(mask, sigma, ClipBounds());
+    FillMask(mask, Paint::Solid(color));
+}
+
+void Canvas::FillMask(const CoverageMask& mask, const Paint& paint) {
+    RectI area = mask.bounds.Intersect(ClipBounds());
+    if (area.Empty()) return;
+    std::vector<float>& px = Target();
+    Affine2 inverse = transform_.Inverse();
+    bool solid = paint.IsSolid();
+    Premul color = paint.SolidColor();
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        const float* cov = &mask.values[static_cast<std::size_t>(y - mask.bounds.y) * mask.bounds.w + (area.x - mask.bounds.x)];
+        for (int x = area.x; x < area.Right(); ++x, ++cov) {
+            float c = *cov;
+            if (c <= 0.f) continue;
+            c *= ClipAt(x, y);
+            if (c <= 0.f) continue;
+            if (!solid) color = paint.Sample(inverse.Apply({x + 0.5f, y + 0.5f}));
+            float sa = color.a * c;
+            if (sa <= 0.f) continue;
+            float* d = &px[(static_cast<std::size_t>(y) * width_ + x) * 4];
+            float keep = 1.f - sa;
+            d[0] = color.r * c + d[0] * keep;
+            d[1] = color.g * c + d[1] * keep;
+            d[2] = color.b * c + d[2] * keep;
+            d[3] = sa + d[3] * keep;
+        }
+    }
+}
+
+void Canvas::PushClip(const Path& path, FillRule rule) {
+    CoverageMask mask = Rasterize(path.Flatten(transform_, kTolerance), ClipBounds(), rule);
+    Clip clip{std::vector<float>(static_cast<std::size_t>(width_) * height_, 0.f), mask.bounds};
+    for (int y = mask.bounds.y; y < mask.bounds.Bottom(); ++y) {
+        for (int x = mask.bounds.x; x < mask.bounds.Right(); ++x) {
+            clip.coverage[static_cast<std::size_t>(y) * width_ + x] = mask.At(x, y) * ClipAt(x, y);
+        }
+    }
+    clips_.push_back(std::move(clip));
+}
+
+void Canvas::PopClip() {
+    assert(!clips_.empty() && "Canvas::PopClip without a matching PushClip");
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void Canvas::PushLayer() { layers_.emplace_back(static_cast<std::size_t>(width_) * height_ * 4, 0.f); }
+
+void Canvas::PopLayer(float opacity, const ColorFilter& filter) {
+    assert(layers_.size() > 1 && "Canvas::PopLayer without a matching PushLayer");
+    if (layers_.size() < 2) return;
+    std::vector<float> top = std::move(layers_.back());
+    layers_.pop_back();
+    std::vector<float>& below = layers_.back();
+    Affine2 inverse = transform_.Inverse();
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+            float a = top[i + 3];
+            if (a <= 0.f) continue;
+            Premul s{top[i], top[i + 1], top[i + 2], a};
+            if (filter) {
+                Color straight{s.r / a, s.g / a, s.b / a, a};
+                s = ToPremul(filter(straight, inverse.Apply({x + 0.5f, y + 0.5f})));
+            }
+            float k = opacity, keep = 1.f - s.a * k;
+            below[i] = s.r * k + below[i] * keep;
+            below[i + 1] = s.g * k + below[i + 1] * keep;
+            below[i + 2] = s.b * k + below[i + 2] * keep;
+            below[i + 3] = s.a * k + below[i + 3] * keep;
+        }
+    }
+}
+
+void Canvas::Clear(Color color) {
+    Premul p = ToPremul(color);
+    std::vector<float>& px = Target();
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = p.r; px[i + 1] = p.g; px[i + 2] = p.b; px[i + 3] = p.a;
+    }
+}
+
+Color Canvas::PixelAt(int x, int y) const {
+    const float* p = &layers_.back()[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    if (p[3] <= 0.f) return colors::Clear;
+    return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
+}
+
+Image Canvas::ToImage() const {
+    Image img(width_, height_);
+    const std::vector<float>& px = layers_.front();
+    for (int y = 0; y < height_; ++y) {
+        Color8* row = img.Row(y);
+        for (int x = 0; x < width_; ++x) {
+            const float* p = &px[(static_cast<std::size_t>(y) * width_ + x) * 4];
+            float a = std::clamp(p[3], 0.f, 1.f);
+            row[x] = a > 0.f ? Color{p[0] / a, p[1] / a, p[2] / a, a}.ToBytes() : Color8{};
+        }
+    }
+    return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/DrawingCache.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Image RenderDrawing(const Drawing& drawing, const Material& material, Vec2i pixels) {
+    Canvas canvas(std::max(pixels.x, 1), std::max(pixels.y, 1));
+    Vec2 area{static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
+    if (drawing.size.x > 0.f && drawing.size.y > 0.f) {
+        float s = std::min(area.x / drawing.size.x, area.y / drawing.size.y);
+        Vec2 margin = (area - drawing.size * s) * 0.5f;
+        canvas.SetTransform(Affine2::Translate(margin) * Affine2::Scale(s, s));
+        area = drawing.size;
+    }
+    if (drawing.draw) drawing.draw(canvas, material, area);
+    return canvas.ToImage();
+}
+
+DrawingCache::DrawingCache(Renderer& renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {}
+
+DrawingCache::~DrawingCache() { Clear(); }
+
+TextureHandle DrawingCache::Get(const Drawing& drawing, const Material& material, Vec2i pixels) {
+    std::string key = drawing.name + '#' + std::to_string(pixels.x) + 'x' + std::to_string(pixels.y) + '#' + material.CacheKey();
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        it->second.lastFrame = renderer_.FrameIndex();
+        return it->second.texture;
+    }
+    Image picture = RenderDrawing(drawing, material, pixels);
+    ++renders_;
+    Entry entry;
+    entry.texture = renderer_.CreateTexture(picture);
+    entry.bytes = picture.ByteSize();
+    entry.lastFrame = renderer_.FrameIndex();
+    lru_.push_front(key);
+    entry.lru = lru_.begin();
+    bytes_ += entry.bytes;
+    TextureHandle texture = entry.texture;
+    entries_.emplace(std::move(key), entry);
+    Evict();
+    return texture;
+}
+
+void DrawingCache::Evict() {
+    // The newest entry always stays, even when it alone passes the budget.
+    while (bytes_ > budget_ && lru_.size() > 1) {
+        auto it = entries_.find(lru_.back());
+        if (it->second.lastFrame == renderer_.FrameIndex() && renderer_.FrameIndex() != 0) break;
+        renderer_.DestroyTexture(it->second.texture);
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+        lru_.pop_back();
+    }
+}
+
+void DrawingCache::Clear() {
+    for (auto& [key, entry] : entries_) renderer_.DestroyTexture(entry.texture);
+    entries_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace engine

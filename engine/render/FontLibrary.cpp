@@ -1,0 +1,114 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+int g_libraries = 0;
+
+}  // namespace
+
+struct FontLibrary::Impl {
+    std::vector<FontFace> chain;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> open;
+    std::set<std::string> failed;  // paths already reported
+    bool ttfReady = false;
+
+    const std::string& PathOf(int face, bool bold) const {
+        const FontFace& f = chain[static_cast<std::size_t>(face)];
+        return bold && !f.bold.empty() ? f.bold : f.regular;
+    }
+
+    TTF_Font* Get(int face, bool bold, int size) {
+        if (!ttfReady || face < 0 || face >= static_cast<int>(chain.size())) return nullptr;
+        size = std::clamp(size, 1, 1000);
+        auto key = std::make_tuple(face, bold, size);
+        auto it = open.find(key);
+        if (it != open.end()) return it->second;
+        const std::string& path = PathOf(face, bold);
+        TTF_Font* font = failed.count(path) ? nullptr : TTF_OpenFont(path.c_str(), size);
+        if (font) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        } else if (failed.insert(path).second) {
+            Log::Error(std::string("Cannot open font ") + path + ": " + TTF_GetError());
+        }
+        open.emplace(key, font);
+        return font;
+    }
+};
+
+FontLibrary::FontLibrary(std::vector<FontFace> chain) : impl_(std::make_unique<Impl>()) {
+    impl_->chain = std::move(chain);
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Error(std::string("Text is off, SDL_ttf failed to start: ") + TTF_GetError());
+        return;
+    }
+    ++g_libraries;
+    impl_->ttfReady = true;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : impl_->open) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (impl_->ttfReady && --g_libraries == 0) TTF_Quit();
+}
+
+FontLibrary& FontLibrary::Default() {
+    static FontLibrary library({
+        {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    });
+    return library;
+}
+
+bool FontLibrary::Available() const { return !impl_->chain.empty() && impl_->Get(0, false, 32) != nullptr; }
+
+int FontLibrary::FaceCount() const { return static_cast<int>(impl_->chain.size()); }
+
+int FontLibrary::FaceFor(char32_t codepoint, bool bold) {
+    for (int face = 0; face < FaceCount(); ++face) {
+        TTF_Font* font = impl_->Get(face, bold, 32);
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
+    }
+    return 0;
+}
+
+FontMetrics FontLibrary::Metrics(int face, bool bold, int pixelSize) {
+    TTF_Font* font = impl_->Get(face, bold, pixelSize);
+    if (!font) return {};
+    return {TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontHeight(font), TTF_FontLineSkip(font)};
+}
+
+int FontLibrary::Width(int face, bool bold, int pixelSize, std::string_view utf8) {
+    TTF_Font* font = impl_->Get(face, bold, pixelSize);
+    if (!font || utf8.empty()) return 0;
+    std::string text(utf8);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+Image FontLibrary::Render(int face, bool bold, int pixelSize, std::string_view utf8) {
+    TTF_Font* font = impl_->Get(face, bold, pixelSize);
+    if (!font || utf8.empty()) return {};
+    std::string text(utf8);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return {};
+    Image out(glyphs->w, glyphs->h);
+    SDL_ConvertPixels(glyphs->w, glyphs->h, glyphs->format->format, glyphs->pixels, glyphs->pitch,
+                      SDL_PIXELFORMAT_RGBA32, out.Data(), glyphs->w * 4);
+    SDL_FreeSurface(glyphs);
+    return out;
+}
+
+}  // namespace engine

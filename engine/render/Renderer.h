@@ -1,0 +1,98 @@
+#pragma once
+// The renderer interface. A frame queues quads and texts between BeginFrame and EndFrame;
+// EndFrame sorts them by (layer, order in layer, submission) and draws them onto the
+// reference canvas, which the back end scales into its output with letterboxing.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/CanvasViewport.h"
+#include "engine/render/Image.h"
+#include "engine/render/Quad.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextRenderer;
+
+// Where a text goes: laid out in `box`, then rotated and scaled about `pivot` (0..1 of the box).
+struct TextDraw {
+    RectF box;
+    Vec2 pivot{0.5f, 0.5f};
+    float rotation = 0.f;
+    Vec2 scale{1.f, 1.f};
+    Color tint = colors::White;
+    int layer = 0;
+    int order = 0;
+    std::optional<RectF> clip;
+};
+
+struct FrameStats {
+    int quads = 0;      // drawn in the last frame
+    int texts = 0;      // of which texts
+    std::uint64_t frame = 0;
+};
+
+class Renderer {
+public:
+    static constexpr Vec2 kPortraitCanvas{1080.f, 1920.f};
+    static constexpr Vec2 kLandscapeCanvas{1920.f, 1080.f};
+
+    explicit Renderer(Vec2 canvasSize = kPortraitCanvas);
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Vec2 CanvasSize() const { return canvas_; }
+    void SetCanvasSize(Vec2 size) { canvas_ = size; }
+    virtual Vec2i OutputSize() const = 0;
+    CanvasViewport Viewport() const { return FitCanvas(canvas_, OutputSize()); }
+
+    virtual TextureHandle CreateTexture(const Image& image) = 0;
+    // Replaces the pixels; the size may change.
+    virtual bool UpdateTexture(TextureHandle texture, const Image& image) = 0;
+    virtual void DestroyTexture(TextureHandle texture) = 0;
+    virtual Vec2i TextureSize(TextureHandle texture) const = 0;
+    virtual std::size_t TextureCount() const = 0;
+
+    void BeginFrame(Color clear = colors::Black);
+    void Draw(const Quad& quad);
+    void DrawText(std::string_view text, const TextStyle& style, const TextDraw& where);
+    void EndFrame();
+    // Shows the frame (a window back end swaps buffers). Read pixels before this.
+    virtual void Present() {}
+    // The output as EndFrame left it, or nullopt for back ends without pixels.
+    virtual std::optional<Image> ReadPixels() = 0;
+
+    TextRenderer& Text();
+    // Counts BeginFrame calls; caches keep what the current frame uses.
+    std::uint64_t FrameIndex() const { return frame_; }
+    const FrameStats& LastFrame() const { return stats_; }
+
+protected:
+    virtual void BeginPass(Color clear) = 0;
+    virtual void DrawQuad(const Quad& quad) = 0;
+    virtual void EndPass() {}
+    // Back ends call this first in their destructor: the text cache gives its textures back
+    // while the back end still exists.
+    void ReleaseText();
+
+private:
+    struct Queued {
+        Quad quad;
+        std::uint32_t sequence;
+        bool text;
+    };
+    Vec2 canvas_;
+    std::vector<Queued> queue_;
+    Color clear_ = colors::Black;
+    bool inFrame_ = false;
+    std::uint64_t frame_ = 0;
+    FrameStats stats_;
+    std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct SdlTexture {
+    SDL_Texture* texture = nullptr;
+    Vec2i size;
+};
+
+// Textures are kept in the renderer's native layout so blits need no conversion.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool Upload(SDL_Texture* texture, const Image& image) {
+    std::vector<Uint32> converted(static_cast<std::size_t>(image.Width()) * image.Height());
+    if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4,
+                          kTextureFormat, converted.data(), image.Width() * 4) != 0) {
+        return false;
+    }
+    return SDL_UpdateTexture(texture, nullptr, converted.data(), image.Width() * 4) == 0;
+}
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    std::unordered_map<std::uint32_t, SdlTexture> textures;
+    std::uint32_t nextId = 1;
+    SDL_Texture* white = nullptr;  // for rotated solid quads
+    Color letterbox = colors::Black;
+    CanvasViewport viewport;
+    SDL_Rect canvasArea{};
+    SDL_Rect currentClip{};
+
+    SDL_Texture* MakeTexture(const Image& image) {
+        Image pixels = image.Empty() ? Image(1, 1) : image;
+        SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+        if (!t) {
+            Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (!Upload(t, pixels)) Log::Error(std::string("Cannot fill a texture: ") + SDL_GetError());
+        return t;
+    }
+
+    bool Finish() {
+        if (!renderer) return false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        white = MakeTexture(Image(1, 1, {255, 255, 255, 255}));
+        return white != nullptr;
+    }
+};
+
+SdlRenderer::SdlRenderer(Vec2 canvas) : Renderer(canvas), impl_(std::make_unique<Impl>()) {}
+
+SdlRenderer::~SdlRenderer() {
+    ReleaseText();
+    for (auto& [id, t] : impl_->textures) SDL_DestroyTexture(t.texture);
+    if (impl_->white) SDL_DestroyTexture(impl_->white);
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->surface) SDL_FreeSurface(impl_->surface);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const WindowOptions& options) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(options.canvas));
+    Impl& im = *r->impl_;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    im.videoStarted = true;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    im.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                                 options.size.y, flags);
+    if (!im.window) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.software) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        im.renderer = SDL_CreateRenderer(im.window, -1, rflags);
+        if (!im.renderer) Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
+    }
+    if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!im.Finish()) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(im.renderer, &info) == 0) Log::Info(std::string("Renderer: ") + info.name);
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenOffscreen(Vec2i size, Vec2 canvas) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer(canvas));
+    Impl& im = *r->impl_;
+    im.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(size.x, 1), std::max(size.y, 1), 32, kTextureFormat);
+    if (!im.surface) {
+        Log::Error(std::string("Cannot create the off-screen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    im.renderer = SDL_CreateSoftwareRenderer(im.surface);
+    if (!im.Finish()) {
+        Log::Error(std::string("Cannot create the off-screen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return r;
+}
+
+Vec2i SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return {w, h};
+}
+
+TextureHandle SdlRenderer::CreateTexture(const Image& image) {
+    SDL_Texture* t = impl_->MakeTexture(image);
+    if (!t) return {};
+    TextureHandle h{impl_->nextId++};
+    impl_->textures[h.id] = {t, {image.Width(), image.Height()}};
+    return h;
+}
+
+bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
+    auto it = impl_->textures.find(texture.id);
+    if (it == impl_->textures.end()) return false;
+    SdlTexture& t = it->second;
+    if (t.size == Vec2i{image.Width(), image.Height()} && !image.Empty()) return Upload(t.texture, image);
+    SDL_Texture* fresh = impl_->MakeTexture(image);
+    if (!fresh) return false;
+    SDL_DestroyTexture(t.texture);
+    t = {fresh, {image.Width(), image.Height()}};
+    return true;
+}
+
+void SdlRenderer::DestroyTexture(TextureHandle texture) {
+    auto it = impl_->textures.find(texture.id);
+    if (it == impl_->textures.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    impl_->textures.erase(it);
+}
+
+Vec2i SdlRenderer::TextureSize(TextureHandle texture) const {
+    auto it = impl_->textures.find(texture.id);
+    return it == impl_->textures.end() ? Vec2i{} : it->second.size;
+}
+
+std::size_t SdlRenderer::TextureCount() const { return impl_->textures.size(); }
+
+void SdlRenderer::SetLetterboxColor(Color color) { impl_->letterbox = color; }
+bool SdlRenderer::IsWindowed() const { return impl_->window != nullptr; }
+SDL_Window* SdlRenderer::NativeWindow() const { return impl_->window; }
+SDL_Renderer* SdlRenderer::NativeRenderer() const { return impl_->renderer; }
+
+void SdlRenderer::BeginPass(Color clear) {
+    Impl& im = *impl_;
+    im.viewport = Viewport();
+    im.canvasArea = {im.viewport.area.x, im.viewport.area.y, im.viewport.area.w, im.viewport.area.h};
+    SDL_RenderSetClipRect(im.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_NONE);
+    Color8 bars = im.letterbox.ToBytes();
+    SDL_SetRenderDrawColor(im.renderer, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(im.renderer);
+    Color8 c = clear.ToBytes();
+    SDL_SetRenderDrawColor(im.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(im.renderer, &im.canvasArea);
+    SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_BLEND);
+    im.currentClip = im.canvasArea;
+    SDL_RenderSetClipRect(im.renderer, &im.currentClip);
+}
+
+void SdlRenderer::DrawQuad(const Quad& q) {
+    Impl& im = *impl_;
+    const CanvasViewport& v = im.viewport;
+
+    // Nothing outside the canvas reaches the letterbox bars.
+    SDL_Rect clip = im.canvasArea;
+    if (q.clip) {
+        RectF c = v.ToOutput(*q.clip);
+        int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+        int x1 = static_cast<int>(std::lround(c.Right())), y1 = static_cast<int>(std::lround(c.Bottom()));
+        SDL_Rect mapped{x0, y0, x1 - x0, y1 - y0};
+        if (!SDL_IntersectRect(&clip, &mapped, &clip)) return;
+    }
+    if (!SDL_RectEquals(&clip, &im.currentClip)) {
+        im.currentClip = clip;
+        SDL_RenderSetClipRect(im.renderer, &im.currentClip);
+    }
+
+    float w = q.size.x * std::abs(q.scale.x) * v.scale;
+    float h = q.size.y * std::abs(q.scale.y) * v.scale;
+    if (w <= 0.f || h <= 0.f || q.tint.a <= 0.f) return;
+    float px = q.scale.x < 0.f ? 1.f - q.pivot.x : q.pivot.x;
+    float py = q.scale.y < 0.f ? 1.f - q.pivot.y : q.pivot.y;
+    Vec2 at = v.ToOutput(q.position);
+    SDL_FRect dst{at.x - px * w, at.y - py * h, w, h};
+    SDL_FPoint center{px * w, py * h};
+    int flip = (q.scale.x < 0.f ? SDL_FLIP_HORIZONTAL : 0) | (q.scale.y < 0.f ? SDL_FLIP_VERTICAL : 0);
+    Uint8 r = ToByte(q.tint.r), g = ToByte(q.tint.g), b = ToByte(q.tint.b), a = ToByte(q.tint.a);
+
+    SDL_Texture* texture = im.white;
+    const SDL_Rect* src = nullptr;
+    SDL_Rect srcRect;
+    if (q.texture) {
+        auto it = im.textures.find(q.texture.id);
+        if (it == im.textures.end()) return;
+        texture = it->second.texture;
+        if (!q.source.Empty()) {
+            srcRect = {static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.w),
+                       static_cast<int>(q.source.h)};
+            src = &srcRect;
+        }
+    } else if (q.rotation == 0.f) {
+        SDL_SetRenderDrawColor(im.renderer, r, g, b, a);
+        SDL_RenderFillRectF(im.renderer, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (q.rotation == 0.f && flip == 0) SDL_RenderCopyF(im.renderer, texture, src, &dst);
+    else SDL_RenderCopyExF(im.renderer, texture, src, &dst, q.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::EndPass() {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_RenderFlush(impl_->renderer);
+}
+
+void SdlRenderer::Present() {
+    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+std::optional<Image> SdlRenderer::ReadPixels() {
+    Vec2i size = OutputSize();
+    Image out(size.x, size.y);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), size.x * 4) != 0) {
+        Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Turns a laid-out text into one picture, with its outline and shadow.
+#include "engine/render/Image.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class FontLibrary;
+
+struct TextPicture {
+    Image image;
+    Vec2 origin;  // of the image's top-left, relative to the box's top-left, in canvas units
+};
+
+TextPicture RasterizeText(FontLibrary& fonts, const TextLayout& layout, const TextStyle& style);
+
+}  // namespace engine
