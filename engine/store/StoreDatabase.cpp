@@ -59,25 +59,28 @@ bool pragmaText(sqlite3* db, const char* sql, std::string& out, std::string& err
     return rc == SQLITE_ROW;
 }
 
-std::optional<StoreValue> readValue(sqlite3_stmt* row) {
+// False when the row's value cannot be read as its type.
+bool readValue(sqlite3_stmt* row, StoreValue& out) {
     const int type = sqlite3_column_int(row, 1);
     const bool hasInt = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
     const int64_t i = sqlite3_column_int64(row, 2);
     switch (type) {
         case kInt:
-            if (hasInt && i >= std::numeric_limits<int32_t>::min() &&
-                i <= std::numeric_limits<int32_t>::max())
-                return StoreValue(int32_t(i));
-            break;
+            if (!hasInt || i < std::numeric_limits<int32_t>::min() ||
+                i > std::numeric_limits<int32_t>::max())
+                return false;
+            out.emplace<int32_t>(int32_t(i));
+            return true;
         case kFloat:
-            if (hasInt && i >= 0 && i <= std::numeric_limits<uint32_t>::max())
-                return StoreValue(std::bit_cast<float>(uint32_t(i)));
-            break;
+            if (!hasInt || i < 0 || i > std::numeric_limits<uint32_t>::max()) return false;
+            out.emplace<float>(std::bit_cast<float>(uint32_t(i)));
+            return true;
         case kString:
-            if (sqlite3_column_type(row, 3) == SQLITE_TEXT) return StoreValue(columnText(row, 3));
-            break;
+            if (sqlite3_column_type(row, 3) != SQLITE_TEXT) return false;
+            out.emplace<std::string>(columnText(row, 3));
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
@@ -203,7 +206,8 @@ bool StoreDatabase::LoadAll(StoreValueMap& out) {
     int rc;
     while ((rc = sqlite3_step(select_)) == SQLITE_ROW) {
         std::string key = columnText(select_, 0);
-        if (auto value = readValue(select_)) out.insert_or_assign(std::move(key), std::move(*value));
+        StoreValue value;
+        if (readValue(select_, value)) out.insert_or_assign(std::move(key), std::move(value));
         else Log::Warning("Store: " + inQuotes(label_) + " key " + inQuotes(key) +
                           " holds an unreadable value; it reads as absent");
     }
