@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/ImageIO.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr Color8 kBlue{0, 0, 255, 255};
+constexpr Color8 kRed{255, 0, 0, 255};
+
+Image Checker() {
+    Image img(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            img.Set(x, y, (x + y) % 2 ? Color8{255, 255, 0, 255} : Color8{0, 128, 255, 255});
+        }
+    }
+    return img;
+}
+
+Quad Solid(RectF r, Color c, int order = 0) {
+    Quad q;
+    q.position = {r.x, r.y};
+    q.pivot = {0.f, 0.f};
+    q.size = {r.w, r.h};
+    q.tint = c;
+    q.order = order;
+    return q;
+}
+
+class OffscreenRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = SdlRenderer::OpenOffscreen({64, 48}, {64.f, 48.f});
+        ASSERT_NE(renderer, nullptr);
+    }
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(OffscreenRender, PixelsReadBackAsDrawn) {
+    TextureHandle checker = renderer->CreateTexture(Checker());
+    renderer->BeginFrame(Color::FromBytes(kBlue));
+    Quad tex;
+    tex.texture = checker;
+    tex.position = {4.f, 4.f};
+    tex.pivot = {0.f, 0.f};
+    tex.size = {8.f, 8.f};
+    renderer->Draw(tex);
+    // Submitted first but ordered above: the red covers the green.
+    renderer->Draw(Solid({20.f, 4.f, 10.f, 10.f}, Color::FromBytes(kRed), 1));
+    renderer->Draw(Solid({20.f, 4.f, 10.f, 10.f}, Color{0.f, 1.f, 0.f, 1.f}, 0));
+    renderer->Draw(Solid({34.f, 4.f, 10.f, 10.f}, Color{1.f, 1.f, 1.f, 0.5f}));  // half white over blue
+    Quad tinted = tex;
+    tinted.position = {4.f, 20.f};
+    tinted.tint = Color{1.f, 0.f, 1.f, 1.f};
+    renderer->Draw(tinted);
+    Quad clipped = Solid({20.f, 20.f, 20.f, 20.f}, Color::FromBytes(kRed));
+    clipped.clip = RectF{20.f, 20.f, 5.f, 5.f};
+    renderer->Draw(clipped);
+    renderer->EndFrame();
+
+    std::optional<Image> shot = renderer->ReadPixels();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->Width(), 64);
+    Image checkerImg = Checker();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) ASSERT_EQ(shot->At(4 + x, 4 + y), checkerImg.At(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(shot->At(0, 0), kBlue);
+    EXPECT_EQ(shot->At(25, 9), kRed);
+    Color8 half = shot->At(39, 9);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_NEAR(half.b, 255, 1);
+    EXPECT_EQ(shot->At(4, 20), (Color8{0, 0, 255, 255}));  // (0,128,255) tinted magenta
+    EXPECT_EQ(shot->At(5, 20), (Color8{255, 0, 0, 255}));  // (255,255,0) tinted magenta
+    EXPECT_EQ(shot->At(22, 22), kRed);
+    EXPECT_EQ(shot->At(30, 30), kBlue);  // clipped away
+
+    std::string path = (std::filesystem::temp_directory_path() / "pofo_render_roundtrip.png").string();
+    ASSERT_TRUE(SavePng(*shot, path));
+    std::optional<Image> loaded = LoadPng(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(*loaded == *shot);
+    std::filesystem::remove(path);
+}
+
+TEST_F(OffscreenRender, RotationAndMirroringTurnThePicture) {
+    // A 2x1 texture, red then blue, stretched over 20x10.
+    Image strip(2, 1);
+    strip.Set(0, 0, kRed);
+    strip.Set(1, 0, kBlue);
+    TextureHandle tex = renderer->CreateTexture(strip);
+    struct Case { const char* name; float rotation; Vec2 scale; Vec2i redAt, blueAt; };
+    const Case cases[] = {
+        {"as is", 0.f, {1.f, 1.f}, {24, 24}, {40, 24}},
+        {"mirrored", 0.f, {-1.f, 1.f}, {40, 24}, {24, 24}},
+        {"quarter turn clockwise", 90.f, {1.f, 1.f}, {32, 16}, {32, 32}},
+        {"half turn", 180.f, {1.f, 1.f}, {40, 24}, {24, 24}},
+    };
+    for (const Case& c : cases) {
+        Quad q;
+        q.texture = tex;
+        q.position = {32.f, 24.f};
+        q.size = {20.f, 10.f};
+        q.rotation = c.rotation;
+        q.scale = c.scale;
+        renderer->BeginFrame(colors::Black);
+        renderer->Draw(q);
+        renderer->EndFrame();
+        std::optional<Image> shot = renderer->ReadPixels();
+        ASSERT_TRUE(shot);
+        Color8 red = shot->At(c.redAt.x, c.redAt.y), blue = shot->At(c.blueAt.x, c.blueAt.y);
+        EXPECT_GT(red.r, 200) << c.name;
+        EXPECT_LT(red.b, 60) << c.name;
+        EXPECT_GT(blue.b, 200) << c.name;
+        EXPECT_LT(blue.r, 60) << c.name;
+    }
+}
+
+TEST(OffscreenLetterbox, CanvasSitsCentredBetweenBars) {
+    auto r = SdlRenderer::OpenOffscreen({200, 100}, {100.f, 100.f});
+    ASSERT_NE(r, nullptr);
+    r->SetLetterboxColor(colors::Black);
+    r->BeginFrame(Color::FromBytes(kBlue));
+    // A quad that spills past the canvas stays out of the bars.
+    r->Draw(Solid({-50.f, 0.f, 100.f, 20.f}, Color::FromBytes(kRed)));
+    r->Draw(Solid({90.f, 90.f, 10.f, 10.f}, colors::White));
+    r->EndFrame();
+    std::optional<Image> shot = r->ReadPixels();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->At(10, 50), (Color8{0, 0, 0, 255}));
+    EXPECT_EQ(shot->At(190, 50), (Color8{0, 0, 0, 255}));
+    EXPECT_EQ(shot->At(10, 5), (Color8{0, 0, 0, 255}));
+    EXPECT_EQ(shot->At(55, 5), kRed);
+    EXPECT_EQ(shot->At(100, 50), kBlue);
+    EXPECT_EQ(shot->At(145, 95), (Color8{255, 255, 255, 255}));
+    EXPECT_EQ(shot->At(151, 95), (Color8{0, 0, 0, 255}));
+}
+
+TEST(OffscreenText, TextLandsInsideItsBox) {
+    auto r = SdlRenderer::OpenOffscreen({400, 200}, {400.f, 200.f});
+    ASSERT_NE(r, nullptr);
+    TextStyle style;
+    style.size = 40.f;
+    style.hAlign = HAlign::Center;
+    style.vAlign = VAlign::Middle;
+    const RectF box{100.f, 50.f, 200.f, 100.f};
+    TextDraw where;
+    where.box = box;
+    r->BeginFrame(colors::Black);
+    r->DrawText("¡Hola!", style, where);
+    r->EndFrame();
+    std::optional<Image> shot = r->ReadPixels();
+    ASSERT_TRUE(shot);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (shot->At(x, y).r < 128) continue;
+            if (box.Contains({x + 0.5f, y + 0.5f})) ++inside;
+            else ++outside;
+        }
+    }
+    if (inside == 0 && outside == 0) GTEST_SKIP() << "fonts are not installed";
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace engine
