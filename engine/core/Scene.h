@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/core/GameObject.h"
 
-class GameObject;
+namespace engine {
 
 class Scene {
 public:

@@ -27,6 +27,7 @@ struct State {
     std::vector<DelayedDestroy> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     double fixedAccumulator = 0;
+    bool silent = false;
     Event<> fixedStep, update, render, endOfFrame;
     Event<Component*> stopped;
 };
@@ -95,7 +96,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    c.OnDisable();
+    if (!S().silent) c.OnDisable();
     S().stopped.Invoke(&c);
 }
 
@@ -150,7 +151,7 @@ void World::CallOnDestroy(GameObject& g) {
     for (auto& c : g.components()) {
         if (c->destroying_) continue;
         c->destroying_ = true;
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_ && !S().silent) c->OnDestroy();
     }
     for (std::size_t i = 0; i < g.children().size(); ++i) CallOnDestroy(*g.children()[i]);
 }
@@ -235,8 +236,12 @@ void World::SendApplicationPause(bool paused) { ForEachAwakeActive([&](Component
 void World::SendApplicationFocus(bool focused) { ForEachAwakeActive([&](Component& c) { c.OnApplicationFocus(focused); }); }
 void World::SendApplicationQuit() { ForEachAwakeActive([](Component& c) { c.OnApplicationQuit(); }); }
 
-void World::Clear() {
+bool World::hooksSuppressed() { return S().silent; }
+
+void World::Clear(bool runHooks) {
+    S().silent = !runHooks;
     SceneManager::UnloadAll();
+    S().silent = false;
     S().destroyQueue.clear();
     S().componentDestroyQueue.clear();
     S().pendingActivation.clear();

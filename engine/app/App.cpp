@@ -1,0 +1,224 @@
+#include "engine/app/App.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/core/World.h"
+#include "engine/routine/Routine.h"
+#include "engine/store/Prefs.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "pofo";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/pofo";
+    return fs::current_path() / "pofo-data";
+}
+
+App::App(AppOptions options, Boot boot) : options_(std::move(options)), boot_(std::move(boot)) {
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    current_ = this;
+}
+
+App::~App() {
+    if (running_) Quit();
+    if (current_ == this) current_ = nullptr;
+}
+
+std::optional<std::string> App::Setting(const std::string& name) const {
+    auto it = options_.settings.find(name);
+    if (it == options_.settings.end()) return std::nullopt;
+    return it->second;
+}
+
+void App::OpenStore() {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    fs::path file = dataDir_ / "prefs.sqlite";
+    auto store = Store::OpenFile(file);
+    if (!store) {
+        // Keep the unreadable file for inspection and start from an empty store.
+        fs::path aside = file;
+        aside += ".unreadable-" + std::to_string(std::time(nullptr));
+        fs::rename(file, aside, ec);
+        Log::Error("Saved state at '" + file.string() + "' could not be opened; moved to '" + aside.string() +
+                   "' and starting fresh");
+        store = Store::OpenFile(file);
+    }
+    if (!store) {
+        Log::Error("Saved state cannot be written in '" + dataDir_.string() + "'; this run keeps it in memory");
+        store = Store::InMemory();
+    }
+    Prefs::Install(std::move(store));
+}
+
+void App::Launch() {
+    Time::Reset();
+    Random::Seed(options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
+    if (options_.headless || options_.clock) {
+        if (!manualClock_)
+            manualClock_ = std::make_shared<ManualWallClock>(options_.clock.value_or(SystemWallClock().Read()));
+        WallClock::Install(manualClock_);
+    } else {
+        WallClock::Install(nullptr);
+    }
+    OpenStore();
+    running_ = true;
+    quitRequested_ = false;
+    if (boot_) boot_(*this);
+    launched_.Invoke();
+}
+
+void App::Frame(double dt) {
+    if (!running_) return;
+    if (manualClock_) manualClock_->Advance(dt);
+    beginFrame_.Invoke();
+    World::RunFrame(dt);
+    endFrame_.Invoke();
+}
+
+void App::RunFrames(int frames) {
+    for (int i = 0; i < frames && running_; ++i) Frame(kHeadlessFrame);
+}
+
+void App::RunRealtime(double seconds) {
+    using clock = std::chrono::steady_clock;
+    auto start = clock::now(), last = start;
+    while (running_) {
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Frame(dt);
+        if (std::chrono::duration<double>(clock::now() - start).count() >= seconds) break;
+        std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    }
+}
+
+void App::SetClock(DateTime now) {
+    if (!manualClock_) {
+        manualClock_ = std::make_shared<ManualWallClock>(now);
+        WallClock::Install(manualClock_);
+    }
+    manualClock_->Set(now);
+}
+
+void App::AddClock(double seconds) {
+    if (!manualClock_) SetClock(WallClock::Now());
+    manualClock_->Advance(seconds);
+}
+
+void App::Pause(bool paused) { World::SendApplicationPause(paused); }
+void App::Focus(bool focused) { World::SendApplicationFocus(focused); }
+
+void App::Quit() {
+    if (!running_) return;
+    World::SendApplicationQuit();
+    World::Clear();
+    Tweens::KillAll();
+    if (auto store = Prefs::Release()) store->Save();
+    running_ = false;
+}
+
+void App::Kill() {
+    if (!running_) return;
+    // Like a crash: nothing more reaches the disk, no hook runs.
+    auto store = Prefs::Release();
+    World::Clear(false);
+    Tweens::KillAll();
+    store.reset();
+    running_ = false;
+}
+
+void App::Restart() {
+    if (running_) Quit();
+    SceneManager::ClearBuildList();
+    Launch();
+}
+
+int App::Main() {
+    Launch();
+    int code = 0;
+    if (options_.headless) {
+        if (!options_.scriptPath.empty()) {
+            if (options_.scriptPath == "-") {
+                code = Script::Run(*this, std::cin, "stdin", std::cout, std::cerr);
+            } else {
+                std::ifstream in(options_.scriptPath);
+                if (!in) {
+                    std::cerr << "cannot read script '" << options_.scriptPath << "'\n";
+                    code = 2;
+                } else {
+                    code = Script::Run(*this, in, options_.scriptPath, std::cout, std::cerr);
+                }
+            }
+        }
+    } else {
+        using clock = std::chrono::steady_clock;
+        auto last = clock::now();
+        while (running_ && !quitRequested_) {
+            auto now = clock::now();
+            Frame(std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+    }
+    if (running_) Quit();
+    std::cout.flush();
+    return code;
+}
+
+std::optional<std::string> ParseAppOptions(int argc, char** argv, AppOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* flag) -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)flag;
+            return std::string(argv[++i]);
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v) return "--data-dir needs a folder";
+            o.dataDir = *v;
+        } else if (a == "--seed") {
+            auto v = value("--seed");
+            char* end = nullptr;
+            if (!v || v->empty()) return "--seed needs a number";
+            unsigned long long n = std::strtoull(v->c_str(), &end, 10);
+            if (*end) return "--seed needs a number, not '" + *v + "'";
+            o.seed = n;
+        } else if (a == "--clock") {
+            auto v = value("--clock");
+            if (!v) return "--clock needs YYYY-MM-DDTHH:MM:SS";
+            auto t = DateTime::Parse(*v);
+            if (!t) return "--clock: '" + *v + "' is not YYYY-MM-DDTHH:MM:SS";
+            o.clock = *t;
+        } else if (a == "--script") {
+            auto v = value("--script");
+            if (!v) return "--script needs a file";
+            o.scriptPath = *v;
+        } else if (a == "--set") {
+            auto v = value("--set");
+            size_t eq = v ? v->find('=') : std::string::npos;
+            if (!v || eq == std::string::npos || eq == 0) return "--set needs NAME=VALUE";
+            o.settings[v->substr(0, eq)] = v->substr(eq + 1);
+        } else {
+            return "unknown argument '" + a + "'";
+        }
+    }
+    if (!o.scriptPath.empty() && !o.headless) return "--script needs --headless";
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+namespace pofo {
+// Debug-console commands on currencies, level, needs, the save wipe and scenes.
+void RegisterCoreConsoleCommands();
+}  // namespace pofo
