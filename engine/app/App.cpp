@@ -166,10 +166,12 @@ int App::Main() {
     } else {
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
+        // Paced at 60 frames per second; a platform pump may request the quit.
         while (running_ && !quitRequested_) {
             auto now = clock::now();
             Frame(std::chrono::duration<double>(now - last).count());
             last = now;
+            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
         }
     }
     if (running_) Quit();
