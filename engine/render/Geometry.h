@@ -4,33 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
-struct Vec2 {
-    float x = 0.f;
-    float y = 0.f;
-
-    constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2 operator-() const { return {-x, -y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr bool operator==(const Vec2&) const = default;
-
-    float Length() const { return std::sqrt(x * x + y * y); }
-    Vec2 Normalized() const {
-        float l = Length();
-        return l > 0.f ? Vec2{x / l, y / l} : Vec2{};
-    }
-    // Perpendicular, rotated a quarter turn.
-    constexpr Vec2 Perp() const { return {-y, x}; }
-};
-
+// Vec2 itself comes from engine/core; these are the extras paths and strokes need.
+inline Vec2 Normalize(Vec2 v) {
+    float l = v.Length();
+    return l > 0.f ? Vec2{v.x / l, v.y / l} : Vec2{};
+}
+// Rotated a quarter turn.
+constexpr Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
 constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }

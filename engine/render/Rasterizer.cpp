@@ -171,7 +171,7 @@ std::vector<Contour> StrokeOutline(const std::vector<Contour>& lines, float widt
         std::vector<Vec2> normals(segs);
         for (std::size_t i = 0; i < segs; ++i) {
             Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-            Vec2 nrm = (b - a).Normalized().Perp() * r;
+            Vec2 nrm = Perp(Normalize(b - a)) * r;
             normals[i] = nrm;
             AddOriented(out, {a + nrm, b + nrm, b - nrm, a - nrm});
         }
