@@ -59,6 +59,8 @@ struct BackendServer::Impl {
 
 void BackendServer::Impl::Routes(const ServerOptions& options) {
     http.set_payload_max_length(kMaxPayload);
+    // httplib's stop waits out idle kept-alive connections; keep that wait short.
+    http.set_keep_alive_timeout(1);
     if (!options.quiet) {
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
             Log::Info(req.method + " " + printable(req.path) + " " + std::to_string(res.status));
