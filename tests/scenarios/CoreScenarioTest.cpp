@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+const char* kClock = "--clock 2025-06-15T10:00:00";
+
+TEST(CoreScenario, FreshStartCurrenciesAndLevels) {
+    auto dir = TempDir("fresh");
+    auto r = RunPofo(dir, R"(
+expect pref has Money == false
+console money
+expect pref has Money == true
+expect tickets == 1
+expect skippers == 0
+console money add 70
+expect level == level=11 progress=0.0000 exp=70
+console tickets add 3
+expect level == level=11 progress=0.0000 exp=70
+console pref set-int pofoTotalExp 500
+expect level == level=33 progress=0.4167 exp=500
+expect money buy 121 == false
+expect money buy 120 == true
+expect money == 0
+)", kClock);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "50\n");
+}
+
+TEST(CoreScenario, SavedSurvivesKillUnsavedDoesNotQuitSaves) {
+    auto dir = TempDir("durable");
+    auto r = RunPofo(dir, R"(
+console pref set-int Saved 1
+console pref save
+console pref set-int Unsaved 1
+kill
+restart
+expect pref has Saved == true
+expect pref has Unsaved == false
+console pref set-string Name Pofo el grande
+quit
+restart
+expect pref get Name == Name=Pofo el grande
+)", kClock);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // And across separate processes.
+    auto again = RunPofo(dir, "expect pref get Saved == Saved=1\nexpect pref has Unsaved == false\n", kClock);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+}
+
+TEST(CoreScenario, SigkillAfterSaveKeepsTheSave) {
+    auto dir = TempDir("sigkill");
+    std::ofstream(dir + "/script.txt") << "console pref set-int Kept 5\nconsole pref save\nconsole pref set-int Lost 1\n"
+                                          "console scene\nhold 30\n";
+    std::string out = dir + "/out.txt";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        FILE* f = freopen(out.c_str(), "w", stdout);
+        (void)f;
+        execl(POFO_BINARY, POFO_BINARY, "--headless", "--data-dir", dir.c_str(), "--script",
+              (dir + "/script.txt").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool ready = false;
+    for (int i = 0; i < 200 && !ready; ++i) {  // at most 20 s
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ifstream in(out);
+        std::string line;
+        ready = std::getline(in, line) && line == "House";
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(ready) << "the game never reached the hold";
+    auto r = RunPofo(dir, "expect pref get Kept == Kept=5\nexpect pref has Lost == false\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST(CoreScenario, NeedsDrainInBackgroundAndWhileClosed) {
+    auto dir = TempDir("needs");
+    std::filesystem::create_directories(dir + "/content/house");
+    std::ofstream(dir + "/content/house/needs.json")
+        << R"({"energyDecreaseSpeed": 0.001, "cleanDecreaseSpeed": 0, "hungerDecreaseSpeed": 0,
+               "healthDecreaseSpeed": 0, "happinessDecreaseSpeed": 0.002})";
+    auto r = RunPofo(dir, R"(
+expect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000
+pause
+clock+ 60
+resume
+frames 1
+expect needs == energy=0.4400 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.3800
+quit
+clock+ 100
+restart
+frames 1
+expect needs == energy=0.4150 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.3300
+console pref set-string LastSavedTime garbage
+console need energy 0.9
+console pref save
+kill
+clock+ 3600
+restart
+frames 1
+expect needs == energy=0.4150 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.3300
+)", kClock, "POFO_CONTENT_DIR=" + dir + "/content");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST(CoreScenario, WipeKeepsDeviceKeysAndBadValuesReadAsAbsent) {
+    auto dir = TempDir("wipe");
+    auto r = RunPofo(dir, R"(
+console pref set-string PlayerID 0123456789abcdef0123456789abcdef
+console pref set-int PlayerLang 1
+console pref set-int MusicMute 1
+console money add 250
+console wipe
+expect money == 50
+expect pref get PlayerLang == PlayerLang=1
+expect pref get MusicMute == MusicMute=1
+expect pref has NewsVersion == false
+console pref set-string Money lots
+console pref set-float Tickets 2.5
+console pref set-string Energy x
+console pref set-int CurrentPofoState 7
+console pref save
+quit
+restart
+frames 2
+expect money == 50
+expect tickets == 1
+expect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000
+)", kClock);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST(CoreScenario, ScriptErrorsNameTheLine) {
+    auto dir = TempDir("errors");
+    struct Case { const char* script; const char* message; };
+    for (Case c : {Case{"frames 1\nbogus 3\n", "script.txt:2: unknown command 'bogus'"},
+                   Case{"console nothing\n", "script.txt:1: unknown console command 'nothing'"},
+                   Case{"expect money == 51\n", "script.txt:1: expected '51' from 'money' but got '50'"},
+                   Case{"advance -1\n", "script.txt:1: seconds must be a number >= 0"},
+                   Case{"clock 2025-13-01T00:00:00\n", "script.txt:1: '2025-13-01T00:00:00' is not a date-time"}}) {
+        auto r = RunPofo(dir, c.script);
+        EXPECT_EQ(r.exitCode, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

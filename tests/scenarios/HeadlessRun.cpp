@@ -1,0 +1,41 @@
+#include "HeadlessRun.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+std::string TempDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("pofo-scenario-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+RunResult RunPofo(const std::string& dataDir, const std::string& script, const std::string& extraArgs,
+                  const std::string& extraEnv) {
+    fs::path dir(dataDir);
+    fs::path scriptFile = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
+    std::ofstream(scriptFile) << script;
+    std::string cmd = extraEnv + " " + POFO_BINARY + std::string(" --headless --seed 7 --data-dir '") + dataDir +
+                      "' --script '" + scriptFile.string() + "' " + extraArgs + " >'" + out.string() + "' 2>'" +
+                      err.string() + "'";
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    return r;
+}
