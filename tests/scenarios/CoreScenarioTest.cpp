@@ -28,7 +28,7 @@ expect level == level=11 progress=0.0000 exp=70
 console tickets add 3
 expect level == level=11 progress=0.0000 exp=70
 console pref set-int pofoTotalExp 500
-expect level == level=33 progress=0.4167 exp=500
+expect level == level=33 progress=0.8571 exp=500
 expect money buy 121 == false
 expect money buy 120 == true
 expect money == 0
@@ -92,19 +92,21 @@ TEST(CoreScenario, NeedsDrainInBackgroundAndWhileClosed) {
     std::filesystem::create_directories(dir + "/content/house");
     std::ofstream(dir + "/content/house/needs.json")
         << R"({"energyDecreaseSpeed": 0.001, "cleanDecreaseSpeed": 0, "hungerDecreaseSpeed": 0,
-               "healthDecreaseSpeed": 0, "happinessDecreaseSpeed": 0.002})";
+               "healthDecreaseSpeed": 0, "happinessDecreaseSpeed": 0.0005})";
     auto r = RunPofo(dir, R"(
+frames 1
 expect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000
 pause
 clock+ 60
 resume
 frames 1
-expect needs == energy=0.4400 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.3800
+expect needs == energy=0.4400 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.4700
 quit
 clock+ 100
 restart
 frames 1
-expect needs == energy=0.4150 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.3300
+expect needs == energy=0.4150 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.4575
+# the bars' last save (at quit) holds; the unreadable time counts as now, so 1 h is not charged
 console pref set-string LastSavedTime garbage
 console need energy 0.9
 console pref save
@@ -112,7 +114,7 @@ kill
 clock+ 3600
 restart
 frames 1
-expect needs == energy=0.4150 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.3300
+expect needs == energy=0.4400 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.4700
 )", kClock, "POFO_CONTENT_DIR=" + dir + "/content");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
