@@ -1,0 +1,42 @@
+#pragma once
+// Pofo, drawn from its body material. The body, the eyes and the mouth are three drawings
+// in the same 512 x 512 design box, stacked with the same placement, so blinking and
+// lip-sync redraw only their own layer. All three read the same material.
+#include <string_view>
+
+#include "engine/render/Drawing.h"
+#include "engine/render/Material.h"
+
+namespace pofo::art {
+
+// Material inputs, as the pet's components set them.
+inline constexpr std::string_view kPofoHue = "_PofoHue";          // hue shift in turns
+inline constexpr std::string_view kDirtyLevel = "_DirtyLevel";    // 0 clean .. 1 filthy
+inline constexpr std::string_view kSoapLevel = "_SoapLevel";      // 0 .. 1 foam
+inline constexpr std::string_view kHealthyLevel = "_HealthyLevel";  // 1 well .. 0 sick (absent: 1)
+inline constexpr std::string_view kGoldSkin = "_GOLDSKIN_ON";
+inline constexpr std::string_view kBlackEffect = "_BLACKEFFECT_ON";
+inline constexpr std::string_view kHologram = "_HOLOGRAMFX_ON";
+
+// Face inputs.
+inline constexpr std::string_view kEyeOpen = "_EyeOpen";     // 1 open .. 0 shut (absent: 1)
+inline constexpr std::string_view kEyeHappy = "_EYESHAPPY_ON";  // shut eyes curve up: ^ ^
+inline constexpr std::string_view kLook = "_Look";           // vector: pupil shift x, y in -1..1
+inline constexpr std::string_view kMouthShape = "_MouthShape";  // a MouthShape value
+inline constexpr std::string_view kMouthOpen = "_MouthOpen";    // 0..1 for Talking
+
+enum class MouthShape { Smile = 0, Talking = 1, Sad = 2, Neutral = 3 };
+
+inline constexpr float kPofoDesign = 512.f;
+
+const engine::Drawing& PofoBody();
+const engine::Drawing& PofoEyes();
+const engine::Drawing& PofoMouth();
+// The three layers in one picture (previews, icons of the pet).
+const engine::Drawing& PofoWhole();
+
+// Lip-sync sets the mouth every frame: rounding the amount keeps the cached mouth pictures
+// to a handful.
+float QuantizeMouthOpen(float amount, int steps = 8);
+
+}  // namespace pofo::art

@@ -1,0 +1,30 @@
+#pragma once
+// What Pofo's material makes of its colours, shared by the body, eye and mouth drawings.
+#include "engine/render/Canvas.h"
+#include "engine/render/Material.h"
+
+namespace pofo::art {
+
+struct PofoLook {
+    engine::Color base;
+    engine::Color light;
+    engine::Color dark;
+    engine::Color outline;
+    engine::Color cheek;
+    float sick = 0.f;  // 0 well .. 1 very ill
+    bool gold = false;
+    bool black = false;
+    bool hologram = false;
+};
+
+PofoLook LookOf(const engine::Material& material);
+
+// Every layer is drawn into its own canvas layer so the hologram look can turn it into
+// translucent cyan light with scanlines when the layer is laid down.
+void BeginLook(engine::Canvas& canvas, const PofoLook& look);
+void EndLook(engine::Canvas& canvas, const PofoLook& look);
+
+// The body's outline in the 512 design box.
+engine::Path PofoBodyPath();
+
+}  // namespace pofo::art

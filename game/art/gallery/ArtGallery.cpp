@@ -1,0 +1,110 @@
+// Renders the game's drawings to PNG contact sheets, to look at them while drawing.
+// Usage: pofo_art_gallery OUT_DIR
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawingCache.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/TextRasterizer.h"
+#include "game/art/PofoArt.h"
+
+using namespace engine;
+using namespace pofo::art;
+
+namespace {
+
+struct Entry {
+    std::string label;
+    const Drawing* drawing;
+    std::function<void(Material&)> setup;
+    Vec2i size;
+};
+
+void Label(Image& sheet, const std::string& text, int x, int y, int w) {
+    TextStyle style;
+    style.size = 20.f;
+    style.color = Color::Hex(0x3A3050);
+    style.hAlign = HAlign::Center;
+    TextLayout layout = LayoutText(FontLibrary::Default(), text, style, {static_cast<float>(w), 0.f});
+    TextPicture pic = RasterizeText(FontLibrary::Default(), layout, style);
+    sheet.Blend(pic.image, x + static_cast<int>(pic.origin.x), y + static_cast<int>(pic.origin.y));
+}
+
+// Lays the entries out in a grid on a light backdrop and writes one PNG.
+void Sheet(const std::string& path, const std::vector<Entry>& entries, int columns, Color backdrop) {
+    int cellW = 0, cellH = 0;
+    for (const Entry& e : entries) {
+        cellW = std::max(cellW, e.size.x);
+        cellH = std::max(cellH, e.size.y);
+    }
+    cellW += 20;
+    cellH += 44;
+    int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
+    Image sheet(cellW * columns, cellH * rows, backdrop.ToBytes());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        Material m;
+        if (e.setup) e.setup(m);
+        Image pic = RenderDrawing(*e.drawing, m, e.size);
+        int cx = static_cast<int>(i % columns) * cellW, cy = static_cast<int>(i / columns) * cellH;
+        sheet.Blend(pic, cx + (cellW - e.size.x) / 2, cy + 10 + (cellH - 44 - e.size.y) / 2);
+        Label(sheet, e.label, cx, cy + cellH - 34, cellW);
+    }
+    if (SavePng(sheet, path)) std::printf("wrote %s\n", path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out = argc > 1 ? argv[1] : "art";
+    std::filesystem::create_directories(out);
+    const Vec2i pet{256, 256};
+    auto f = [](std::string_view name, float v) { return [name, v](Material& m) { m.SetFloat(name, v); }; };
+    auto k = [](std::string_view name) { return [name](Material& m) { m.EnableKeyword(name); }; };
+
+    Sheet((out / "pofo_looks.png").string(),
+          {
+              {"normal", &PofoWhole(), {}, pet},
+              {"hue 0.3", &PofoWhole(), f(kPofoHue, 0.3f), pet},
+              {"hue 0.5", &PofoWhole(), f(kPofoHue, 0.5f), pet},
+              {"hue 0.8", &PofoWhole(), f(kPofoHue, 0.8f), pet},
+              {"dirt 0.4", &PofoWhole(), f(kDirtyLevel, 0.4f), pet},
+              {"dirt 1", &PofoWhole(), f(kDirtyLevel, 1.f), pet},
+              {"foam 0.4", &PofoWhole(), f(kSoapLevel, 0.4f), pet},
+              {"foam 1", &PofoWhole(), f(kSoapLevel, 1.f), pet},
+              {"health 0.5", &PofoWhole(), f(kHealthyLevel, 0.5f), pet},
+              {"health 0", &PofoWhole(), f(kHealthyLevel, 0.f), pet},
+              {"gold", &PofoWhole(), k(kGoldSkin), pet},
+              {"black", &PofoWhole(), k(kBlackEffect), pet},
+              {"hologram", &PofoWhole(), k(kHologram), pet},
+          },
+          5, Color::Hex(0xF3EEFF));
+
+    auto mouth = [](MouthShape s, float open) {
+        return [s, open](Material& m) {
+            m.SetFloat(kMouthShape, static_cast<float>(s));
+            m.SetFloat(kMouthOpen, open);
+        };
+    };
+    Sheet((out / "pofo_faces.png").string(),
+          {
+              {"smile", &PofoWhole(), {}, pet},
+              {"talk 0.3", &PofoWhole(), mouth(MouthShape::Talking, 0.3f), pet},
+              {"talk 0.7", &PofoWhole(), mouth(MouthShape::Talking, 0.7f), pet},
+              {"talk 1", &PofoWhole(), mouth(MouthShape::Talking, 1.f), pet},
+              {"sad", &PofoWhole(), mouth(MouthShape::Sad, 0.f), pet},
+              {"neutral", &PofoWhole(), mouth(MouthShape::Neutral, 0.f), pet},
+              {"eyes half", &PofoWhole(), f(kEyeOpen, 0.5f), pet},
+              {"asleep", &PofoWhole(), f(kEyeOpen, 0.f), pet},
+              {"happy", &PofoWhole(), k(kEyeHappy), pet},
+              {"look left", &PofoWhole(), [](Material& m) { m.SetVector(kLook, {-1.f, 0.3f, 0.f, 0.f}); }, pet},
+          },
+          5, Color::Hex(0xF3EEFF));
+
+    Sheet((out / "pofo_big.png").string(), {{"Pofo", &PofoWhole(), {}, {512, 512}}}, 1, Color::Hex(0xF3EEFF));
+    return 0;
+}
