@@ -80,6 +80,7 @@ def main():
 
     results = {}  # (runtime, threads) -> {"ms": median, "min": ..., "out": array}
     profile = None
+    gmac = None
     for threads in [int(t) for t in args.threads.split(",")]:
         runners = {}
         if have_ours:
@@ -107,11 +108,17 @@ def main():
                                         "min": min(res["run_ms"]), "out": np.load(out_file)}
             if "profile" in res:
                 profile = res["profile"]
+            gmac = res.get("conv_gmac", gmac)
 
-    print(f"\n{'runtime':<12}{'threads':>8}{'median ms':>12}{'min ms':>10}{'RTF':>9}")
+    if gmac:
+        print(f"convolutions: {gmac:.2f} G multiply-adds per run; GFLOP/s below counts "
+              "2 FLOP each over the whole run time")
+    print(f"\n{'runtime':<12}{'threads':>8}{'median ms':>12}{'min ms':>10}{'RTF':>9}"
+          f"{'GFLOP/s':>9}")
     for (name, threads), r in results.items():
+        rate = f"{2 * gmac / r['ms'] * 1e3:>9.1f}" if gmac else ""
         print(f"{name:<12}{threads:>8}{r['ms']:>12.1f}{r['min']:>10.1f}"
-              f"{r['ms'] / 1e3 / audio_s:>9.4f}")
+              f"{r['ms'] / 1e3 / audio_s:>9.4f}{rate}")
     print()
     for threads in sorted({t for _, t in results}):
         ours = results.get(("ours", threads))
