@@ -3,6 +3,7 @@
 #include <cblas.h>
 
 #include <chrono>
+#include <thread>
 #include <new>
 
 #include "engine/infer/Graph.h"
@@ -10,23 +11,77 @@
 
 namespace engine::infer::detail {
 
+std::vector<Node> FuseNodes(const Graph& g) {
+    std::vector<Node> nodes = g.nodes;
+    const std::size_t values = g.valueNames.size();
+    std::vector<int> readers(values, 0), producer(values, -1);
+    for (int v : g.outputs) readers[v] += 2;  // never fold away a graph output
+    for (std::size_t ni = 0; ni < nodes.size(); ++ni) {
+        for (int v : nodes[ni].inputs)
+            if (v >= 0) ++readers[v];
+        for (int v : nodes[ni].outputs)
+            if (v >= 0) producer[v] = static_cast<int>(ni);
+    }
+    std::vector<bool> dropped(nodes.size(), false);
+    auto soleReader = [&](int v, std::size_t from) -> int {
+        if (v < 0 || readers[v] != 1) return -1;
+        for (std::size_t ni = from + 1; ni < nodes.size(); ++ni)
+            for (int w : nodes[ni].inputs)
+                if (w == v) return static_cast<int>(ni);
+        return -1;
+    };
+    for (std::size_t ni = 0; ni < nodes.size(); ++ni) {
+        Node& n = nodes[ni];
+        if (n.op != "LeakyRelu" || n.inputs.size() != 1 || n.outputs.size() != 1 || n.inputs[0] < 0) continue;
+        int c = soleReader(n.outputs[0], ni);
+        if (c < 0 || nodes[c].op != "Conv" || nodes[c].inputs[0] != n.outputs[0]) continue;
+        Attribute alpha;
+        alpha.name = "pofo.pre_leaky_alpha";
+        alpha.kind = Attribute::Kind::Float;
+        const Attribute* a = n.Find("alpha");
+        alpha.f = a && a->kind == Attribute::Kind::Float ? a->f : 0.01f;
+        nodes[c].attributes.push_back(alpha);
+        nodes[c].inputs[0] = n.inputs[0];
+        dropped[ni] = true;
+    }
+    for (std::size_t ni = 0; ni < nodes.size(); ++ni) {
+        Node& n = nodes[ni];
+        if (dropped[ni] || n.op != "Conv" || n.outputs.size() != 1 || n.inputs.size() > 3) continue;
+        int a = soleReader(n.outputs[0], ni);
+        if (a < 0 || nodes[a].op != "Add" || nodes[a].inputs.size() != 2) continue;
+        Node& add = nodes[a];
+        int residual = add.inputs[0] == n.outputs[0] ? add.inputs[1] : add.inputs[0];
+        // The residual must exist when the Conv runs.
+        if (residual < 0 || residual == n.outputs[0] || producer[residual] >= static_cast<int>(ni)) continue;
+        n.inputs.resize(3, -1);
+        n.inputs.push_back(residual);
+        n.outputs[0] = add.outputs[0];
+        dropped[a] = true;
+    }
+    std::vector<Node> kept;
+    for (std::size_t ni = 0; ni < nodes.size(); ++ni)
+        if (!dropped[ni]) kept.push_back(std::move(nodes[ni]));
+    return kept;
+}
+
 Executor::Executor(std::shared_ptr<const Model> model, const WorkerOptions& options)
-    : model_(std::move(model)), options_(options) {
+    : model_(std::move(model)), options_(options), nodes_(FuseNodes(model_->graph())),
+      caches_(nodes_.size()), pool_(options.threads > 0 ? options.threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()))) {
     seed_ = options.seed ? *options.seed : std::random_device{}();
     const Graph& g = model_->graph();
-    const int never = static_cast<int>(g.nodes.size());
+    const int never = static_cast<int>(nodes_.size());
     std::vector<int> lastUse(g.valueNames.size(), -1);
-    for (std::size_t ni = 0; ni < g.nodes.size(); ++ni)
-        for (int v : g.nodes[ni].inputs)
+    for (std::size_t ni = 0; ni < nodes_.size(); ++ni)
+        for (int v : nodes_[ni].inputs)
             if (v >= 0) lastUse[v] = static_cast<int>(ni);
     for (int v : g.outputs) lastUse[v] = never;
     for (std::size_t v = 0; v < g.constants.size(); ++v)
         if (g.constants[v].valid()) lastUse[v] = never;
 
-    dying_.resize(g.nodes.size());
-    freeAfter_.resize(g.nodes.size());
-    for (std::size_t ni = 0; ni < g.nodes.size(); ++ni) {
-        const Node& n = g.nodes[ni];
+    dying_.resize(nodes_.size());
+    freeAfter_.resize(nodes_.size());
+    for (std::size_t ni = 0; ni < nodes_.size(); ++ni) {
+        const Node& n = nodes_[ni];
         dying_[ni].assign(n.inputs.size(), false);
         for (std::size_t i = 0; i < n.inputs.size(); ++i) {
             int v = n.inputs[i];
@@ -72,18 +127,20 @@ Status Executor::Run(const std::vector<Tensor>& inputs, std::vector<Tensor>& out
                      const std::atomic<bool>* cancel) {
     Status s = CheckInputs(inputs);
     if (!s.ok()) return s;
-    if (options_.threads > 0) openblas_set_num_threads(options_.threads);
+    // Products run one per thread of our own pool; BLAS threads on top would oversubscribe.
+    openblas_set_num_threads(1);
     const Graph& g = model_->graph();
     std::vector<Tensor> values = g.constants;
     for (std::size_t i = 0; i < inputs.size(); ++i) values[g.inputs[i]] = inputs[i];
     rng_.seed(seed_);
+    RunState run{values, g.constants, options_.maxTensorBytes, rng_, g.opset, pool_};
 
-    for (std::size_t ni = 0; ni < g.nodes.size(); ++ni) {
+    for (std::size_t ni = 0; ni < nodes_.size(); ++ni) {
         if (cancel && cancel->load(std::memory_order_relaxed)) return Status::Error("run cancelled");
-        const Node& n = g.nodes[ni];
+        const Node& n = nodes_[ni];
         auto start = options_.profile ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         try {
-            OpContext ctx(n, values, dying_[ni], options_.maxTensorBytes, rng_, g.opset);
+            OpContext ctx(n, run, dying_[ni], caches_[ni]);
             n.kernel(ctx);
         } catch (const OpError& e) {
             return Status::Error(Str("node '", n.name, "' (", n.op, "): ", e.what()));

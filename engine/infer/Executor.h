@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/infer/Graph.h"
 #include "engine/infer/Model.h"
 #include "engine/infer/Status.h"
+#include "engine/infer/ThreadPool.h"
 #include "engine/infer/Worker.h"
 
 namespace engine::infer::detail {
+
+// Folds LeakyRelu -> Conv and Conv -> Add(residual) pairs into the Conv where nothing else
+// reads the intermediate, saving two passes over the largest activations of a vocoder.
+std::vector<Node> FuseNodes(const Graph& graph);
 
 class Executor {
 public:
@@ -29,6 +35,9 @@ public:
 private:
     std::shared_ptr<const Model> model_;
     WorkerOptions options_;
+    std::vector<Node> nodes_;
+    std::vector<Tensor> caches_;  // per node
+    ThreadPool pool_;
     std::uint64_t seed_;
     std::mt19937_64 rng_;
     // Per node: which of its inputs die there, and which values to drop after it.

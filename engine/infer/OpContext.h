@@ -35,16 +35,35 @@ inline void Check(bool condition, const char* message) {
 // Most tensors here are rank 3 or 4; this bounds loops over dims and index arithmetic.
 inline constexpr std::size_t kMaxRank = 8;
 
+class ThreadPool;
+
+// What stays the same for every node of one run.
+struct RunState {
+    std::vector<Tensor>& values;
+    const std::vector<Tensor>& constants;
+    std::size_t maxTensorBytes;
+    std::mt19937_64& rng;
+    std::int64_t opset;
+    ThreadPool& pool;
+};
+
 class OpContext {
 public:
-    OpContext(const Node& node, std::vector<Tensor>& values, const std::vector<bool>& dying,
-              std::size_t maxTensorBytes, std::mt19937_64& rng, std::int64_t opset)
-        : node_(node), values_(values), dying_(dying), maxBytes_(maxTensorBytes), rng_(rng),
-          opset_(opset) {}
+    OpContext(const Node& node, RunState& run, const std::vector<bool>& dying, Tensor& cache)
+        : node_(node), values_(run.values), dying_(dying), maxBytes_(run.maxTensorBytes), rng_(run.rng),
+          opset_(run.opset), run_(run), cache_(cache) {}
 
     const Node& node() const { return node_; }
     std::int64_t opset() const { return opset_; }
     std::mt19937_64& rng() { return rng_; }
+    ThreadPool& pool() { return run_.pool; }
+    // True when input i is a weight or constant of the model, the same on every run.
+    bool IsConstant(std::size_t i) const {
+        return i < node_.inputs.size() && node_.inputs[i] >= 0 && run_.constants[node_.inputs[i]].valid();
+    }
+    // A tensor kept for this node from run to run, for data derived from constant inputs
+    // (such as repacked weights).
+    Tensor& Cache() { return cache_; }
 
     std::size_t inputCount() const { return node_.inputs.size(); }
     bool HasInput(std::size_t i) const {
@@ -86,6 +105,8 @@ private:
     std::size_t maxBytes_;
     std::mt19937_64& rng_;
     std::int64_t opset_;
+    RunState& run_;
+    Tensor& cache_;
 };
 
 // Helpers shared by kernels.

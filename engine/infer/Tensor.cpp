@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 #include <sstream>
 
@@ -44,15 +46,85 @@ std::string ShapeToString(const Shape& shape) {
     return out.str();
 }
 
-// 64-byte alignment suits the BLAS kernels and keeps vector loads on cache lines.
-Tensor::Storage::Storage(std::size_t bytes) {
-    std::size_t rounded = (bytes + 63) / 64 * 64;
-    if (rounded == 0) rounded = 64;
-    data = std::aligned_alloc(64, rounded);
-    if (!data) throw std::bad_alloc();
+namespace {
+
+// Large buffers are kept for reuse instead of going back to the system: a run allocates and
+// drops the same few activation sizes hundreds of times, and fresh pages from the kernel
+// cost a page fault each. Small ones go to malloc, which already recycles them well.
+class BufferCache {
+public:
+    static constexpr std::size_t kMinCached = 64 * 1024;
+    static constexpr std::size_t kMaxCachedTotal = std::size_t{256} << 20;
+
+    // Sizes are rounded to four classes per power of two, wasting at most a fifth.
+    static std::size_t SizeClass(std::size_t bytes) {
+        if (bytes < kMinCached) return (bytes + 63) / 64 * 64;
+        std::size_t top = std::size_t{1} << (63 - __builtin_clzll(bytes));
+        std::size_t step = top / 4;
+        return (bytes + step - 1) / step * step;
+    }
+
+    void* Acquire(std::size_t size) {
+        if (size >= kMinCached) {
+            std::lock_guard lock(mutex_);
+            auto it = free_.find(size);
+            if (it != free_.end() && !it->second.empty()) {
+                void* p = it->second.back();
+                it->second.pop_back();
+                cached_ -= size;
+                return p;
+            }
+        }
+        void* p = std::aligned_alloc(64, size == 0 ? 64 : size);
+        if (!p) {
+            Trim();
+            p = std::aligned_alloc(64, size == 0 ? 64 : size);
+            if (!p) throw std::bad_alloc();
+        }
+        return p;
+    }
+
+    void Release(void* p, std::size_t size) {
+        if (size >= kMinCached) {
+            std::lock_guard lock(mutex_);
+            if (cached_ + size <= kMaxCachedTotal) {
+                free_[size].push_back(p);
+                cached_ += size;
+                return;
+            }
+        }
+        std::free(p);
+    }
+
+    void Trim() {
+        std::lock_guard lock(mutex_);
+        for (auto& [size, list] : free_)
+            for (void* p : list) std::free(p);
+        free_.clear();
+        cached_ = 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::size_t, std::vector<void*>> free_;
+    std::size_t cached_ = 0;
+};
+
+BufferCache& Cache() {
+    static BufferCache* cache = new BufferCache();  // never destroyed: tensors may outlive statics
+    return *cache;
 }
 
-Tensor::Storage::~Storage() { std::free(data); }
+}  // namespace
+
+void ReleaseCachedMemory() { Cache().Trim(); }
+
+// 64-byte alignment suits the BLAS kernels and keeps vector loads on cache lines.
+Tensor::Storage::Storage(std::size_t bytes) : capacity(BufferCache::SizeClass(bytes)) {
+    data = Cache().Acquire(capacity);
+}
+
+Tensor::Storage::~Storage() { Cache().Release(data, capacity); }
 
 Tensor Tensor::Uninitialized(DType type, Shape shape) {
     Tensor t;

@@ -28,6 +28,9 @@ template <typename T> inline constexpr DType kDTypeOf = DTypeTraits<T>::kType;
 
 using Shape = std::vector<std::int64_t>;
 
+// Tensor buffers are recycled between runs; this returns the idle ones to the system.
+void ReleaseCachedMemory();
+
 // Product of the dims; 1 for a scalar. Dims must be non-negative and the product must fit.
 std::int64_t ElementCount(const Shape& shape);
 std::string ShapeToString(const Shape& shape);
@@ -99,6 +102,7 @@ private:
         ~Storage();
         Storage(const Storage&) = delete;
         Storage& operator=(const Storage&) = delete;
+        std::size_t capacity;
         void* data = nullptr;
     };
 

@@ -23,7 +23,8 @@ enum class Backend { Cpu };
 
 struct WorkerOptions {
     Backend backend = Backend::Cpu;
-    // Threads for the heavy kernels (matrix products). 0 keeps the BLAS library's default.
+    // Threads for the heavy kernels (convolutions, matrix products), the worker's own thread
+    // included. 0 uses one per core.
     int threads = 1;
     // Seed for random operators without a seed of their own. Each run restarts from it, so
     // the same inputs give the same outputs. Unset: a fresh seed per worker.

@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/infer/Broadcast.h"
 #include "engine/infer/Kernels.h"
 #include "engine/infer/OpContext.h"
+#include "engine/infer/ThreadPool.h"
 
 namespace engine::infer::detail {
 namespace {
 
 // Reused between calls on one worker thread; im2col buffers are the largest temporaries.
-std::vector<float>& Scratch(std::size_t n) {
-    thread_local std::vector<float> buffer;
+// Slot 0 holds padded or im2col inputs, slot 1 an activated input.
+std::vector<float>& Scratch(std::size_t n, int slot) {
+    thread_local std::vector<float> buffers[2];
+    std::vector<float>& buffer = buffers[slot];
     if (buffer.size() < n) buffer.resize(n);
     return buffer;
 }
@@ -86,6 +90,182 @@ void FillBias(float* y, const float* bias, std::int64_t channels, std::int64_t l
         std::fill_n(y + m * length, length, bias ? bias[m] : 0.f);
 }
 
+// Internal attribute set by the executor when it folds a LeakyRelu into the next Conv.
+constexpr const char* kPreLeakyAlpha = "pofo.pre_leaky_alpha";
+
+void AddResidual(OpContext& ctx, const Tensor& r, Tensor& y) {
+    if (r.dtype() != DType::Float32) Fail("the residual must be float32");
+    Shape shape = BroadcastShapes(r.shape(), y.shape());
+    if (shape != y.shape()) {
+        // The sum is larger than the convolution's output: materialize it.
+        Tensor z = ctx.NewTensor(DType::Float32, shape);
+        float* pz = z.mutable_data<float>();
+        const float* pa = y.data<float>();
+        const float* pb = r.data<float>();
+        std::int64_t at = 0;
+        ForEachRow<2>(shape, {&y.shape(), &r.shape()}, [&](std::int64_t n, auto off, auto step) {
+            for (std::int64_t i = 0; i < n; ++i) pz[at + i] = pa[off[0] + i * step[0]] + pb[off[1] + i * step[1]];
+            at += n;
+        });
+        y = std::move(z);
+        return;
+    }
+    const float* pr = r.data<float>();
+    float* py = y.mutable_data<float>();
+    if (r.shape() == y.shape()) {
+        ctx.pool().ParallelFor(y.size(), 1 << 14, [&](std::int64_t i0, std::int64_t i1) {
+            for (std::int64_t i = i0; i < i1; ++i) py[i] += pr[i];
+        });
+        return;
+    }
+    std::int64_t at = 0;
+    ForEachRow<1>(y.shape(), {&r.shape()}, [&](std::int64_t n, auto off, auto step) {
+        for (std::int64_t i = 0; i < n; ++i) py[at + i] += pr[off[0] + i * step[0]];
+        at += n;
+    });
+}
+
+// Valid output range [t0, t1) for tap k: 0 <= t*stride + k*dilation - padBegin < l.
+void TapRange(const Conv1dParams& p, std::int64_t l, std::int64_t lout, std::int64_t k, std::int64_t& t0,
+              std::int64_t& t1) {
+    std::int64_t off = k * p.dilation - p.padBegin;
+    t0 = off >= 0 ? 0 : (-off + p.stride - 1) / p.stride;
+    t1 = l - off <= 0 ? 0 : std::min(lout, (l - off + p.stride - 1) / p.stride);
+    t0 = std::min(t0, t1);
+}
+
+// One input row per output row (depthwise or channel multiplier): a direct loop per tap.
+void DepthwiseConv(ThreadPool& pool, const Conv1dParams& p, const float* xd, const Operands& o, std::int64_t m,
+                   std::int64_t mg, std::int64_t lout, float* yd) {
+    const float* wd = o.w->data<float>();
+    for (std::int64_t b = 0; b < o.n; ++b) {
+        const float* xb = xd + b * o.c * o.l;
+        float* yb = yd + b * m * lout;
+        pool.ParallelFor(m, 4, [&](std::int64_t m0, std::int64_t m1) {
+            for (std::int64_t oc = m0; oc < m1; ++oc) {
+                const float* xr = xb + (oc / mg) * o.l;
+                float* yr = yb + oc * lout;
+                for (std::int64_t k = 0; k < o.k; ++k) {
+                    const float wv = wd[oc * o.k + k];
+                    std::int64_t t0, t1;
+                    TapRange(p, o.l, lout, k, t0, t1);
+                    const std::int64_t off = k * p.dilation - p.padBegin;
+                    if (p.stride == 1) {
+                        const float* xs = xr + off;
+                        for (std::int64_t t = t0; t < t1; ++t) yr[t] += wv * xs[t];
+                    } else {
+                        for (std::int64_t t = t0; t < t1; ++t) yr[t] += wv * xr[t * p.stride + off];
+                    }
+                }
+            }
+        });
+    }
+}
+
+// Strided convolution: im2col of the whole input, one product per group.
+void StridedConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const Operands& o, std::int64_t m,
+                 std::int64_t lout, float* yd) {
+    const std::int64_t cg = o.c / p.group, mg = m / p.group, ck = cg * o.k;
+    const float* wd = o.w->data<float>();
+    ctx.CheckShape({ck, lout}, DType::Float32);
+    float* col = Scratch(static_cast<std::size_t>(ck * lout), 0).data();
+    for (std::int64_t b = 0; b < o.n; ++b) {
+        for (std::int64_t g = 0; g < p.group; ++g) {
+            const float* xg = xd + (b * o.c + g * cg) * o.l;
+            for (std::int64_t c = 0; c < cg; ++c)
+                for (std::int64_t k = 0; k < o.k; ++k) {
+                    float* row = col + (c * o.k + k) * lout;
+                    std::int64_t t0, t1;
+                    TapRange(p, o.l, lout, k, t0, t1);
+                    const std::int64_t off = k * p.dilation - p.padBegin;
+                    std::fill(row, row + t0, 0.f);
+                    for (std::int64_t t = t0; t < t1; ++t) row[t] = xg[c * o.l + t * p.stride + off];
+                    std::fill(row + t1, row + lout, 0.f);
+                }
+            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mg), static_cast<int>(lout),
+                        static_cast<int>(ck), 1.f, wd + g * mg * ck, static_cast<int>(ck), col,
+                        static_cast<int>(lout), 1.f, yd + (b * m + g * mg) * lout, static_cast<int>(lout));
+        }
+    }
+}
+
+// Stride 1: y += W_k x_padded[:, t + k*dilation] for each tap k, one product per tap over
+// the padded input, with no im2col copy. The time axis is cut into column blocks, which
+// keeps each block of y in cache across the taps and spreads the blocks over the threads.
+void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const Operands& o, std::int64_t m,
+                    std::int64_t lout, float* yd, bool leaky, float alpha) {
+    const std::int64_t cg = o.c / p.group, mg = m / p.group, kk = o.k;
+    // Weights as [group][tap][mg][cg], so each tap's matrix is contiguous.
+    const std::int64_t wcount = o.w->size();
+    Tensor packed;
+    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == wcount) {
+        packed = ctx.Cache();
+    } else {
+        packed = ctx.NewTensor(DType::Float32, o.w->shape());
+        const float* w = o.w->data<float>();
+        float* dst = packed.mutable_data<float>();
+        for (std::int64_t g = 0; g < p.group; ++g)
+            for (std::int64_t k = 0; k < kk; ++k)
+                for (std::int64_t oc = 0; oc < mg; ++oc)
+                    for (std::int64_t c = 0; c < cg; ++c)
+                        dst[((g * kk + k) * mg + oc) * cg + c] = w[((g * mg + oc) * cg + c) * kk + k];
+        if (ctx.IsConstant(1)) ctx.Cache() = packed;
+    }
+    const float* wp = packed.data<float>();
+    const bool direct = kk == 1 && p.padBegin == 0 && lout == o.l && !leaky;
+    const std::int64_t lp = direct ? o.l : p.padBegin + o.l + p.padEnd;
+    const float* src = xd;
+    ThreadPool& pool = ctx.pool();
+    for (std::int64_t b = 0; b < o.n; ++b) {
+        const float* xb = xd + b * o.c * o.l;
+        if (!direct) {
+            ctx.CheckShape({o.c, lp}, DType::Float32);
+            float* xp = Scratch(static_cast<std::size_t>(o.c * lp), 0).data();
+            pool.ParallelFor(o.c, 4, [&](std::int64_t c0, std::int64_t c1) {
+                for (std::int64_t c = c0; c < c1; ++c) {
+                    float* row = xp + c * lp;
+                    std::fill_n(row, p.padBegin, 0.f);
+                    if (leaky) {
+                        const float* xr = xb + c * o.l;
+                        float* dst = row + p.padBegin;
+                        for (std::int64_t i = 0; i < o.l; ++i) dst[i] = xr[i] >= 0 ? xr[i] : xr[i] * alpha;
+                    } else {
+                        std::memcpy(row + p.padBegin, xb + c * o.l, sizeof(float) * o.l);
+                    }
+                    std::fill_n(row + p.padBegin + o.l, p.padEnd, 0.f);
+                }
+            });
+            src = xp;
+        } else {
+            src = xb;
+        }
+        float* yb = yd + b * m * lout;
+        // Tasks are (group, row chunk, column block); short sequences are cut finer so that
+        // every thread gets work.
+        const std::int64_t want = 2 * pool.size();
+        std::int64_t block = 1024;
+        if ((lout + block - 1) / block * p.group < want)
+            block = std::max<std::int64_t>(128, ((lout + want - 1) / want + 63) / 64 * 64);
+        const std::int64_t blocks = (lout + block - 1) / block;
+        std::int64_t split = 1;
+        while (blocks * p.group * split < want && mg / (split * 2) >= 32) split *= 2;
+        const std::int64_t rows = (mg + split - 1) / split;
+        pool.ParallelFor(blocks * p.group * split, 1, [&](std::int64_t j0, std::int64_t j1) {
+            for (std::int64_t j = j0; j < j1; ++j) {
+                const std::int64_t g = j % p.group, r0 = (j / p.group) % split * rows;
+                const std::int64_t t0 = j / (p.group * split) * block;
+                const std::int64_t n = std::min(block, lout - t0), mr = std::min(rows, mg - r0);
+                if (mr <= 0) continue;
+                for (std::int64_t k = 0; k < kk; ++k)
+                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mr), static_cast<int>(n),
+                                static_cast<int>(cg), 1.f, wp + ((g * kk + k) * mg + r0) * cg, static_cast<int>(cg),
+                                src + g * cg * lp + t0 + k * p.dilation, static_cast<int>(lp), 1.f,
+                                yb + (g * mg + r0) * lout + t0, static_cast<int>(lout));
+            }
+        });
+    }
+}
+
 void ConvKernel(OpContext& ctx) {
     Conv1dParams p = ReadParams(ctx);
     const Tensor& wt = ctx.Input(1);
@@ -109,74 +289,44 @@ void ConvKernel(OpContext& ctx) {
     if (padded < span) Fail(Str("input length ", o.l, " is shorter than the kernel span ", span));
     const std::int64_t lout = (padded - span) / p.stride + 1;
     Tensor y = ctx.NewTensor(DType::Float32, {o.n, m, lout});
-
-    const std::int64_t cg = o.c / p.group, mg = m / p.group, ck = cg * o.k;
-    const float* xd = o.x->data<float>();
-    const float* wd = o.w->data<float>();
     float* yd = y.mutable_data<float>();
-    // Valid output range [t0, t1) for tap k: 0 <= t*stride + k*dilation - padBegin < l.
-    auto range = [&](std::int64_t k, std::int64_t& t0, std::int64_t& t1) {
-        std::int64_t off = k * p.dilation - p.padBegin;
-        t0 = off >= 0 ? 0 : (-off + p.stride - 1) / p.stride;
-        t1 = o.l - off <= 0 ? 0 : std::min(lout, (o.l - off + p.stride - 1) / p.stride);
-        t0 = std::min(t0, t1);
-    };
+    ThreadPool& pool = ctx.pool();
+
+    // Fused by the executor: a LeakyRelu on the input and an Add of a residual on the output.
+    const Attribute* pre = ctx.Attr(kPreLeakyAlpha);
+    const float alpha = pre ? pre->f : 1.f;
     for (std::int64_t b = 0; b < o.n; ++b) {
-        const float* xb = xd + b * o.c * o.l;
         float* yb = yd + b * m * lout;
-        FillBias(yb, o.bias, m, lout);
-        if (cg == 1) {
-            // Depthwise (or channel-multiplier) convolution: one input row per output row.
-            for (std::int64_t oc = 0; oc < m; ++oc) {
-                const float* xr = xb + (oc / mg) * o.l;
-                float* yr = yb + oc * lout;
-                for (std::int64_t k = 0; k < o.k; ++k) {
-                    float wv = wd[oc * o.k + k];
-                    std::int64_t t0, t1;
-                    range(k, t0, t1);
-                    std::int64_t off = k * p.dilation - p.padBegin;
-                    if (p.stride == 1) {
-                        const float* xs = xr + off;
-                        for (std::int64_t t = t0; t < t1; ++t) yr[t] += wv * xs[t];
-                    } else {
-                        for (std::int64_t t = t0; t < t1; ++t) yr[t] += wv * xr[t * p.stride + off];
-                    }
-                }
-            }
-            continue;
-        }
-        const bool direct = o.k == 1 && p.stride == 1 && p.padBegin == 0 && lout == o.l;
-        float* col = nullptr;
-        if (!direct) {
-            ctx.CheckShape({ck, lout}, DType::Float32);
-            col = Scratch(static_cast<std::size_t>(ck * lout)).data();
-        }
-        for (std::int64_t g = 0; g < p.group; ++g) {
-            const float* xg = xb + g * cg * o.l;
-            const float* src = xg;
-            if (!direct) {
-                for (std::int64_t c = 0; c < cg; ++c) {
-                    for (std::int64_t k = 0; k < o.k; ++k) {
-                        float* row = col + (c * o.k + k) * lout;
-                        std::int64_t t0, t1;
-                        range(k, t0, t1);
-                        std::int64_t off = k * p.dilation - p.padBegin;
-                        std::fill(row, row + t0, 0.f);
-                        if (p.stride == 1) {
-                            std::memcpy(row + t0, xg + c * o.l + t0 + off, sizeof(float) * (t1 - t0));
-                        } else {
-                            for (std::int64_t t = t0; t < t1; ++t) row[t] = xg[c * o.l + t * p.stride + off];
-                        }
-                        std::fill(row + t1, row + lout, 0.f);
-                    }
-                }
-                src = col;
-            }
-            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mg), static_cast<int>(lout),
-                        static_cast<int>(ck), 1.f, wd + g * mg * ck, static_cast<int>(ck), src,
-                        static_cast<int>(lout), 1.f, yb + g * mg * lout, static_cast<int>(lout));
+        pool.ParallelFor(m, 16, [&](std::int64_t m0, std::int64_t m1) {
+            for (std::int64_t oc = m0; oc < m1; ++oc) std::fill_n(yb + oc * lout, lout, o.bias ? o.bias[oc] : 0.f);
+        });
+    }
+    // A residual of the output's shape is added before the products accumulate onto it.
+    const bool residualFirst = ctx.HasInput(3) && ctx.Input(3).shape() == y.shape();
+    if (residualFirst) AddResidual(ctx, ctx.Input(3), y);
+
+    const std::int64_t cg = o.c / p.group, mg = m / p.group;
+    const float* xd = o.x->data<float>();
+    if (pre && (cg == 1 || p.stride != 1)) {
+        // These paths read x directly; give them the activated input.
+        {
+            ctx.CheckShape(o.x->shape(), DType::Float32);
+            float* act = Scratch(static_cast<std::size_t>(o.x->size()), 1).data();
+            const std::int64_t total = o.x->size();
+            pool.ParallelFor(total, 1 << 14, [&](std::int64_t i0, std::int64_t i1) {
+                for (std::int64_t i = i0; i < i1; ++i) act[i] = xd[i] >= 0 ? xd[i] : xd[i] * alpha;
+            });
+            xd = act;
         }
     }
+    if (cg == 1) {
+        DepthwiseConv(pool, p, xd, o, m, mg, lout, yd);
+    } else if (p.stride != 1) {
+        StridedConv(ctx, p, xd, o, m, lout, yd);
+    } else {
+        ShiftedTapConv(ctx, p, xd, o, m, lout, yd, pre != nullptr, alpha);
+    }
+    if (ctx.HasInput(3) && !residualFirst) AddResidual(ctx, ctx.Input(3), y);
     ctx.SetOutput(0, std::move(y));
 }
 
@@ -205,7 +355,7 @@ void ConvTransposeKernel(OpContext& ctx) {
 
     const std::int64_t cg = o.c / p.group, mg = m / p.group, mk = mg * o.k;
     ctx.CheckShape({mk, o.l}, DType::Float32);
-    float* col = Scratch(static_cast<std::size_t>(mk * o.l)).data();
+    float* col = Scratch(static_cast<std::size_t>(mk * o.l), 0).data();
     const float* xd = o.x->data<float>();
     const float* wd = o.w->data<float>();
     float* yd = y.mutable_data<float>();

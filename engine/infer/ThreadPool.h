@@ -1,0 +1,45 @@
+#pragma once
+// A small fork-join pool for the heavy kernels of one worker. The calling thread takes part,
+// so a pool of one thread runs everything inline with no synchronisation.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::infer::detail {
+
+class ThreadPool {
+public:
+    explicit ThreadPool(int threads);
+    ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
+
+    int size() const { return static_cast<int>(helpers_.size()) + 1; }
+
+    // Splits [0, n) into chunks of at least `grain` and calls body(begin, end) on each, from
+    // the pool's threads and the caller's; returns when every chunk is done. Bodies must not
+    // throw.
+    using Body = std::function<void(std::int64_t, std::int64_t)>;
+    void ParallelFor(std::int64_t n, std::int64_t grain, const Body& body);
+
+private:
+    void HelperMain();
+    void RunChunks(const Body& body, std::int64_t n, std::int64_t chunk);
+
+    std::vector<std::thread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    bool stop_ = false;
+    std::uint64_t generation_ = 0;
+    const Body* body_ = nullptr;
+    std::int64_t n_ = 0, chunk_ = 1;
+    std::atomic<std::int64_t> next_{0};
+    int busy_ = 0;
+};
+
+}  // namespace engine::infer::detail
