@@ -1,0 +1,189 @@
+// The audio-thread half of Mixer: voices resampled into their groups, groups processed and
+// summed into their parents, the reverb return, and the master to the output.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Dsp.h"
+#include "engine/audio/GroupChain.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Reverb.h"
+#include "engine/audio/detail/MixerVoice.h"
+
+namespace engine::audio {
+namespace {
+
+// How long the reverb keeps running after the last send stopped.
+constexpr float kReverbTailSeconds = 4.f;
+
+// Sample j of channel c, silent outside the clip unless it loops.
+inline float At(const float* s, int channels, int c, int64_t j, int64_t len, bool loop) {
+    if (j < 0 || j >= len) {
+        if (!loop) return 0.f;
+        j %= len;
+        if (j < 0) j += len;
+    }
+    return s[j * channels + c];
+}
+
+// Four-point cubic Hermite interpolation: smooth enough for pitch changes and cheap.
+inline float Hermite(float xm1, float x0, float x1, float x2, float f) {
+    const float c1 = 0.5f * (x1 - xm1);
+    const float c2 = xm1 - 2.5f * x0 + 2.f * x1 - 0.5f * x2;
+    const float c3 = 0.5f * (x2 - xm1) + 1.5f * (x0 - x1);
+    return ((c3 * f + c2) * f + c1) * f + x0;
+}
+
+}  // namespace
+
+void Mixer::PrepareTap(Tap& tap, uint64_t blockStart, int frames) {
+    const uint64_t end = blockStart + static_cast<uint64_t>(frames);
+    if (tap.writtenUntil >= end) return;
+    const uint64_t ringStart = end > static_cast<uint64_t>(kTapFrames) ? end - kTapFrames : 0;
+    for (uint64_t p = std::max(tap.writtenUntil, ringStart); p < end; ++p) tap.ring[p & (kTapFrames - 1)] = 0.f;
+    tap.writtenUntil = end;
+}
+
+void Mixer::RenderVoice(Voice& v, int frames, float pitch0, float pitch1) {
+    const AudioClip& clip = *v.clip;
+    const float* s = clip.Samples().data();
+    const int channels = clip.Channels();
+    const int64_t len = clip.Frames();
+    const double ratio = static_cast<double>(clip.SampleRate()) / sampleRate_ * v.pitch;
+    const double step0 = ratio * pitch0;
+    const double stepDelta = (ratio * pitch1 - step0) / frames;
+
+    const float target = v.stopping ? 0.f : v.volume;
+    const float g0 = v.fresh ? target : v.gain;
+    const float dg = (target - g0) / static_cast<float>(frames);
+    v.fresh = false;
+
+    float* buf = chains_[static_cast<size_t>(v.group)]->Buffer();
+    Tap* tap = v.tap >= 0 ? taps_[static_cast<size_t>(v.tap)].get() : nullptr;
+    if (tap) PrepareTap(*tap, rendered_, frames);
+
+    double pos = v.position;
+    for (int i = 0; i < frames; ++i) {
+        const float g = g0 + dg * static_cast<float>(i + 1);
+        const int64_t j = static_cast<int64_t>(pos);
+        const float f = static_cast<float>(pos - static_cast<double>(j));
+        float l, r;
+        if (j >= 1 && j + 2 < len) {
+            const float* p = s + (j - 1) * channels;
+            l = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], f);
+            r = channels == 2 ? Hermite(p[1], p[channels + 1], p[2 * channels + 1], p[3 * channels + 1], f) : l;
+        } else {
+            l = Hermite(At(s, channels, 0, j - 1, len, v.loop), At(s, channels, 0, j, len, v.loop),
+                        At(s, channels, 0, j + 1, len, v.loop), At(s, channels, 0, j + 2, len, v.loop), f);
+            r = channels == 2 ? Hermite(At(s, 2, 1, j - 1, len, v.loop), At(s, 2, 1, j, len, v.loop),
+                                        At(s, 2, 1, j + 1, len, v.loop), At(s, 2, 1, j + 2, len, v.loop), f)
+                              : l;
+        }
+        buf[2 * i] += l * g;
+        buf[2 * i + 1] += r * g;
+        if (tap) tap->ring[(rendered_ + static_cast<uint64_t>(i)) & (kTapFrames - 1)] += 0.5f * (l + r) * g;
+
+        pos += step0 + stepDelta * i;
+        if (pos >= static_cast<double>(len)) {
+            if (!v.loop) {
+                v.finished = true;
+                break;
+            }
+            pos = std::fmod(pos, static_cast<double>(len));
+        }
+    }
+    v.position = pos;
+    v.gain = target;
+    if (v.stopping) v.finished = true;
+}
+
+void Mixer::RenderBlock(float* out, int frames) {
+    if (paused_) {
+        std::fill(out, out + frames * 2, 0.f);
+        return;
+    }
+    const size_t groups = layout_.groups.size();
+
+    blendPos_ = std::min(blendPos_ + static_cast<uint64_t>(frames), blendLen_);
+    for (size_t g = 0; g < groups; ++g) {
+        targets_[g] = SnapshotValues(static_cast<int>(g));
+        for (int p = 0; p < kGroupParamCount; ++p)
+            if (const auto& o = overrides_[g][static_cast<size_t>(p)]) targets_[g].values[static_cast<size_t>(p)] = *o;
+    }
+
+    // Pitch settings of a group apply to everything routed through it.
+    for (size_t g = 0; g < groups; ++g) {
+        float start = 1.f, end = 1.f;
+        chains_[g]->PitchFactors(frames, targets_[g], start, end);
+        const int parent = layout_.groups[g].parent;
+        if (parent >= 0) {
+            start *= pitchStart_[static_cast<size_t>(parent)];
+            end *= pitchEnd_[static_cast<size_t>(parent)];
+        }
+        pitchStart_[g] = start;
+        pitchEnd_[g] = end;
+        chains_[g]->Clear(frames);
+    }
+
+    // Bit g set: something reached group g this block.
+    uint64_t input = 0;
+    for (auto& v : voices_) {
+        if (!v.inUse || v.finished || v.paused) continue;
+        RenderVoice(v, frames, pitchStart_[static_cast<size_t>(v.group)], pitchEnd_[static_cast<size_t>(v.group)]);
+        input |= uint64_t{1} << (v.group & 63);
+    }
+
+    std::fill(reverbIn_.begin(), reverbIn_.begin() + frames, 0.f);
+    bool sending = false;
+    for (size_t g = groups; g-- > 1;) {
+        GroupChain& chain = *chains_[g];
+        if (input & (uint64_t{1} << (g & 63)))
+            chain.MarkInput();
+        else
+            chain.CountSilentBlock();
+        const float send1 = DbToGain(targets_[g][GroupParam::ReverbSend]);
+        if (chain.CanSkip()) {
+            chain.Reset(targets_[g]);
+            reverbSendGain_[g] = send1;
+            continue;
+        }
+        chain.Process(frames, targets_[g]);
+        const float* src = chain.Buffer();
+        const size_t parent = static_cast<size_t>(layout_.groups[g].parent);
+        float* dst = chains_[parent]->Buffer();
+        for (int i = 0; i < frames * 2; ++i) dst[i] += src[i];
+        input |= uint64_t{1} << (parent & 63);
+
+        const float send0 = reverbSendGain_[g];
+        if (send0 > 0.f || send1 > 0.f) {
+            const float ds = (send1 - send0) / static_cast<float>(frames);
+            for (int i = 0; i < frames; ++i)
+                reverbIn_[static_cast<size_t>(i)] += 0.5f * (src[2 * i] + src[2 * i + 1]) * (send0 + ds * static_cast<float>(i + 1));
+            sending = true;
+        }
+        reverbSendGain_[g] = send1;
+    }
+
+    GroupChain& master = *chains_[0];
+    if (sending) reverbTailFrames_ = static_cast<int>(kReverbTailSeconds * static_cast<float>(sampleRate_));
+    if (reverbTailFrames_ > 0) {
+        reverb_->Process(reverbIn_.data(), master.Buffer(), frames);
+        if (!sending) reverbTailFrames_ -= frames;
+        if (reverbTailFrames_ <= 0) reverb_->Clear();
+        input |= 1;
+    }
+    if (input & 1)
+        master.MarkInput();
+    else
+        master.CountSilentBlock();
+    if (master.CanSkip()) {
+        master.Reset(targets_[0]);
+        std::fill(out, out + frames * 2, 0.f);
+    } else {
+        master.Process(frames, targets_[0]);
+        const float* m = master.Buffer();
+        for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(m[i], -1.f, 1.f);
+    }
+    rendered_ += static_cast<uint64_t>(frames);
+}
+
+}  // namespace engine::audio
