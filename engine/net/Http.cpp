@@ -41,7 +41,9 @@ HttpCallPtr Http::Post(std::string url, std::string body, HttpHeaders headers, d
 }
 
 void Http::Pump() {
-    if (auto& t = current()) t->Pump();
+    // A callback may install another transport; this one stays alive until its Pump returns.
+    std::shared_ptr<HttpTransport> t = current();
+    if (t) t->Pump();
 }
 
 int Http::InFlight() {

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -87,9 +86,13 @@ TEST(ServerBinary, PrintsListeningLineServesAndStopsOnSigterm) {
     Child child;
     ASSERT_TRUE(child.Spawn({"--port", "0", "--data", data.path.string(), "--quiet"}));
     std::string line = child.Read(10);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(line, match, std::regex(R"(^listening on 127\.0\.0\.1:(\d+)\n)"))) << line;
-    int port = std::stoi(match[1]);
+    const std::string prefix = "listening on 127.0.0.1:";
+    ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+    ASSERT_EQ(line.back(), '\n') << line;
+    std::string digits = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+    ASSERT_FALSE(digits.empty());
+    ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << line;
+    int port = std::stoi(digits);
     EXPECT_GT(port, 0);
     EXPECT_NE(port, 8787);
 

@@ -2,9 +2,12 @@
 // turned away with a 4xx and leave no row.
 #include <sqlite3.h>
 
-#include <regex>
+#include <cctype>
+#include <chrono>
+#include <thread>
 #include <vector>
 
+#include "engine/net/HttpClient.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace servertest;
@@ -41,6 +44,16 @@ std::vector<Row> ReadEvents(const fs::path& db, std::string* journalMode = nullp
     return rows;
 }
 
+// 2025-06-15T10:00:00.123Z
+bool IsUtcStamp(const std::string& s) {
+    const std::string shape = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (s.size() != shape.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != shape[i]) return false;
+    }
+    return true;
+}
+
 class ServerEvents : public ServerTestBase {
 protected:
     httplib::Result Post(const std::string& event, const std::string& body,
@@ -74,13 +87,12 @@ TEST_F(ServerEvents, StoredEventsSurviveARestart) {
     ASSERT_EQ(rows.size(), 3u);
     const char* events[] = {"Welcome", "PlayerEnteredGame", "PlayerWatchedAd"};
     const std::string* bodies[] = {&welcome, &entered, &watched};
-    std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].id, int64_t(i + 1));
         EXPECT_EQ(rows[i].event, events[i]);
         EXPECT_EQ(rows[i].playerId, kPlayer);
         EXPECT_EQ(rows[i].body, *bodies[i]);
-        EXPECT_TRUE(std::regex_match(rows[i].receivedAt, stamp)) << rows[i].receivedAt;
+        EXPECT_TRUE(IsUtcStamp(rows[i].receivedAt)) << rows[i].receivedAt;
     }
     EXPECT_LE(rows[0].receivedAt, rows[2].receivedAt);
 }
@@ -140,6 +152,33 @@ TEST_F(ServerEvents, ExtraMembersAreKeptInTheStoredBody) {
     EXPECT_EQ(res->status, 200);
     std::vector<Row> rows = ReadEvents(data.path / "events.sqlite");
     ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].body, body);
+}
+
+// The pairing the game runs: the engine's client posting to this server and reading its files.
+TEST_F(ServerEvents, EngineClientPostsAndFetches) {
+    StartServer();
+    const std::string base = "http://127.0.0.1:" + std::to_string(server->Port());
+    const std::string body =
+        R"({"playerID":")" + kPlayer + R"(","gameName":"Pofo","platform":"Android","adType":"Interstitial"})";
+    engine::HttpClient http;
+    auto post = http.Send(engine::HttpRequest::Post(base + "/Interact/PlayerWatchedAd", body,
+                                                    {{"Content-Type", "application/json"}}, 5));
+    auto config = http.Send(engine::HttpRequest::Get(base + "/Pofo/AdData.csv", 5));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+        http.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(post->IsDone());
+    EXPECT_TRUE(post->Response().ok) << post->Response().error;
+    EXPECT_EQ(post->Response().body, R"({"stored":1})");
+    ASSERT_TRUE(config->IsDone());
+    EXPECT_TRUE(config->Response().ok) << config->Response().error;
+    EXPECT_NE(config->Response().body.find("CurrentVer,"), std::string::npos);
+    std::vector<Row> rows = ReadEvents(data.path / "events.sqlite");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].event, "PlayerWatchedAd");
     EXPECT_EQ(rows[0].body, body);
 }
 
