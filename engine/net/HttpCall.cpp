@@ -13,7 +13,7 @@ HttpCall::HttpCall(HttpRequest request, HttpCallback onDone)
     : request_(std::move(request)), onDone_(std::move(onDone)) {}
 
 float HttpCall::Progress() const {
-    if (done_) return 1.f;
+    if (done_ && response_.ok) return 1.f;
     if (total_ <= 0) return 0.f;
     float p = float(double(received_) / double(total_));
     return p > 1.f ? 1.f : p;

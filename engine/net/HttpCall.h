@@ -32,7 +32,7 @@ public:
     // Download progress as the transfer goes. Total is -1 while the size is unknown.
     int64_t BytesReceived() const { return received_; }
     int64_t BytesTotal() const { return total_; }
-    // 0..1; 0 while the total is unknown, 1 once done.
+    // 0..1; 0 while the total is unknown, 1 once done with success.
     float Progress() const;
 
     // Drops the callback and ends the request with the error "cancelled"; the transport lets
