@@ -11,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/automation/Console.h"
+#include "engine/net/Http.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "engine/store/Prefs.h"
@@ -84,6 +86,7 @@ void App::Frame(double dt) {
     if (!running_) return;
     if (manualClock_) manualClock_->Advance(dt);
     beginFrame_.Invoke();
+    Http::Pump();
     World::RunFrame(dt);
     endFrame_.Invoke();
 }
@@ -146,7 +149,24 @@ void App::Restart() {
     Launch();
 }
 
+void App::Settle(double maxSeconds) {
+    using clock = std::chrono::steady_clock;
+    auto start = clock::now();
+    while (running_ && Http::InFlight() > 0 &&
+           std::chrono::duration<double>(clock::now() - start).count() < maxSeconds)
+        RunRealtime(1.0 / 60);
+}
+
+void App::RegisterScriptCommands() {
+    Script::RegisterCommand("settle", "[MAX_SECONDS]", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
+        double max = a.empty() ? 10.0 : ParseFloatArg(a[0]);
+        if (!(max >= 0)) throw ConsoleError("settle: MAX_SECONDS must be >= 0");
+        static_cast<App&>(host).Settle(max);
+    });
+}
+
 int App::Main() {
+    RegisterScriptCommands();
     Launch();
     int code = 0;
     if (options_.headless) {

@@ -67,10 +67,13 @@ public:
     bool running() const override { return running_; }
 
     void Frame(double unscaledDelta);
+    // Real-time frames until no HTTP request is in flight, at most `maxSeconds`.
+    void Settle(double maxSeconds);
 
 private:
     void Launch();
     void OpenStore();
+    static void RegisterScriptCommands();
 
     AppOptions options_;
     Boot boot_;
