@@ -1,9 +1,27 @@
 #include "game/art/ArtKit.h"
 
+#include <algorithm>
+
 namespace pofo::art {
 
 using engine::Paint;
 using engine::Path;
+
+Path RoundedPolygon(const std::vector<Vec2>& pts, float cut) {
+    Path p;
+    std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
+        float toPrev = (prev - cur).Length(), toNext = (next - cur).Length();
+        Vec2 a = engine::Lerp(cur, prev, std::min(cut, toPrev * 0.5f) / std::max(toPrev, 1e-4f));
+        Vec2 b = engine::Lerp(cur, next, std::min(cut, toNext * 0.5f) / std::max(toNext, 1e-4f));
+        if (i == 0) p.MoveTo(a);
+        else p.LineTo(a);
+        p.QuadTo(cur, b);
+    }
+    p.Close();
+    return p;
+}
 
 Path Sparkle(Vec2 c, float r) {
     float k = r * 0.18f;

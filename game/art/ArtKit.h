@@ -1,6 +1,8 @@
 #pragma once
 // Shared pieces of the game's drawings: the palette and small shapes that several drawings
 // use (glossy highlights, sparkles, soft drop shadows).
+#include <vector>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Color.h"
 #include "engine/render/Path.h"
@@ -23,6 +25,9 @@ inline constexpr Color White = Color::Hex(0xFFFFFF);
 
 // Darker (t < 0) or lighter (t > 0) by mixing towards black or white.
 inline Color Shade(const Color& c, float t) { return engine::Lighten(c, t); }
+
+// A polygon with its corners rounded off, `cut` units along each edge.
+engine::Path RoundedPolygon(const std::vector<Vec2>& points, float cut);
 
 // Four-pointed twinkle.
 engine::Path Sparkle(Vec2 center, float radius);

@@ -10,7 +10,10 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/TextRasterizer.h"
+#include "game/art/Icons.h"
 #include "game/art/PofoArt.h"
+#include "game/art/RoomArt.h"
+#include "game/art/UiArt.h"
 
 using namespace engine;
 using namespace pofo::art;
@@ -104,6 +107,60 @@ int main(int argc, char** argv) {
               {"look left", &PofoWhole(), [](Material& m) { m.SetVector(kLook, {-1.f, 0.3f, 0.f, 0.f}); }, pet},
           },
           5, Color::Hex(0xF3EEFF));
+
+    const Vec2i icon{128, 128};
+    Sheet((out / "icons.png").string(),
+          {
+              {"energy", &EnergyIcon(), {}, icon},
+              {"clean", &CleanlinessIcon(), {}, icon},
+              {"hunger", &HungerIcon(), {}, icon},
+              {"health", &HealthIcon(), {}, icon},
+              {"happy", &HappinessIcon(), {}, icon},
+              {"coin", &CoinIcon(), {}, icon},
+              {"ticket", &TicketIcon(), {}, icon},
+              {"skip", &SkipTokenIcon(), {}, icon},
+              {"level", &LevelStar(), {}, icon},
+              {"coin 48", &CoinIcon(), {}, {48, 48}},
+          },
+          5, Color::Hex(0xFFF8EC));
+
+    auto col = [](std::uint32_t rgb, std::string_view keyword = {}) {
+        return [rgb, keyword](Material& m) {
+            m.SetColor(kUiColor, Color::Hex(rgb));
+            if (!keyword.empty()) m.EnableKeyword(keyword);
+        };
+    };
+    auto bar = [](std::uint32_t rgb, float fill) {
+        return [rgb, fill](Material& m) {
+            m.SetColor(kUiColor, Color::Hex(rgb));
+            m.SetFloat(kUiFill, fill);
+        };
+    };
+    Sheet((out / "ui.png").string(),
+          {
+              {"panel", &PanelBackground(), {}, {420, 260}},
+              {"panel blue", &PanelBackground(), col(0xDDF1FF), {420, 260}},
+              {"button", &ButtonBackground(), {}, {320, 110}},
+              {"pressed", &ButtonBackground(), col(0x5CD65C, kUiPressed), {320, 110}},
+              {"disabled", &ButtonBackground(), col(0x5CD65C, kUiDisabled), {320, 110}},
+              {"orange", &ButtonBackground(), col(0xFFA53A), {320, 110}},
+              {"bar 0.8", &BarBackground(), bar(0x5CD65C, 0.8f), {320, 44}},
+              {"bar 0.3", &BarBackground(), bar(0xFF5A5A, 0.3f), {320, 44}},
+              {"bar 0.02", &BarBackground(), bar(0xFFC93C, 0.02f), {320, 44}},
+          },
+          3, Color::Hex(0xBFE3F5));
+
+    Sheet((out / "room.png").string(),
+          {
+              {"day", &RoomBackground(), {}, {540, 960}},
+              {"night, mint", &RoomBackground(),
+               [](Material& m) {
+                   m.EnableKeyword(kRoomNight);
+                   m.SetColor(kRoomWall, Color::Hex(0xCDEFE0));
+               },
+               {540, 960}},
+          },
+          2, Color::Hex(0xFFFFFF));
 
     Sheet((out / "pofo_big.png").string(), {{"Pofo", &PofoWhole(), {}, {512, 512}}}, 1, Color::Hex(0xF3EEFF));
     return 0;
