@@ -334,7 +334,7 @@ Result<std::shared_ptr<const Model>> Model::Load(const void* data, std::size_t s
                                                       static_cast<int>(size));
         stream.SetRecursionLimit(64);
         if (!proto.ParseFromCodedStream(&stream) || !stream.ConsumedEntireMessage())
-            return Status::Error("model file is not a valid ONNX model (truncated or corrupt)");
+            return Status::Error("invalid model: the file does not parse as ONNX (truncated or corrupt)");
         Loader loader(limits);
         return loader.Build(proto);
     } catch (const detail::OpError& e) {

@@ -1,0 +1,147 @@
+// Convolutions and matrix products against NumPy references (direct loops over the ONNX
+// definitions), and the executor's folding of LeakyRelu and residual Add into Conv.
+#include <gtest/gtest.h>
+
+#include "TestModels.h"
+
+namespace infer_test {
+namespace {
+
+struct HeavyCase {
+    std::string label;
+    std::string op;
+    std::vector<Tensor> inputs;
+    std::vector<Attr> attrs;
+    Tensor expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const HeavyCase& c) { return out << c.label; }
+
+using Ints = std::vector<std::int64_t>;
+
+const Tensor kX27 = F({1, 2, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+const Tensor kW323 = F({3, 2, 3}, {1, 0, -1, 2, 1, 0, 0, 1, 1, -1, 2, 0, 1, 1, 1, 0, 0, 1});
+const Tensor kX45 = F({1, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+const Tensor kXT = F({1, 2, 3}, {1, 2, 3, -1, 0, 2});
+const Tensor kWT = F({2, 2, 4}, {1, 2, 1, 0, 0, 1, -1, 1, 2, 0, 1, 1, 1, 1, 0, -1});
+
+// Each case runs twice: weights fed as inputs and as constants (which the runtime repacks once).
+class HeavyTable : public ::testing::TestWithParam<std::tuple<HeavyCase, bool>> {};
+
+TEST_P(HeavyTable, MatchesNumpy) {
+    const auto& [c, constants] = GetParam();
+    auto outs = RunOp(c.op, c.inputs, c.attrs, 1, 15, constants);
+    ASSERT_TRUE(outs.ok()) << outs.error();
+    EXPECT_TRUE(TensorNear((*outs)[0], c.expected, 1e-4f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ops, HeavyTable, ::testing::Combine(::testing::Values(
+    HeavyCase{"ConvBasicPadded", "Conv", {F({1, 1, 5}, {1, 2, 3, 4, 5}), F({1, 1, 3}, {1, 0, -1}), F({1}, {1})},
+              {{"pads", Ints{1, 1}}}, F({1, 1, 5}, {-1, -1, -1, -1, 5})},
+    HeavyCase{"ConvDilation2Bias", "Conv", {kX27, kW323, F({3}, {1, -1, 0.5f})}, {{"pads", Ints{2, 2}}, {"dilations", Ints{2}}},
+              F({1, 3, 7}, {6, 6, 23, 26, 29, 40, 44, 19, 23, 19, 22, 25, 20, 22, 14.5f, 17.5f, 21.5f, 25.5f, 29.5f, 10.5f, 12.5f})},
+    HeavyCase{"ConvStride2", "Conv", {kX27, kW323}, {{"pads", Ints{1, 0}}, {"strides", Ints{2}}},
+              F({1, 3, 3}, {6, 26, 32, 19, 18, 24, 12, 20, 28})},
+    HeavyCase{"ConvSameUpper", "Conv", {F({1, 1, 4}, {1, 2, 3, 4}), F({1, 1, 2}, {1, 1})}, {{"auto_pad", std::string("SAME_UPPER")}},
+              F({1, 1, 4}, {3, 5, 7, 4})},
+    HeavyCase{"ConvGroups2", "Conv", {kX45, F({4, 2, 2}, {1, -1, 2, 0, 0, 1, 1, 1, -1, 0, 1, 2, 0, -1, 1, 0})},
+              {{"pads", Ints{1, 0}}, {"group", std::int64_t{2}}},
+              F({1, 4, 5}, {-1, 11, 13, 15, 17, 7, 15, 18, 21, 24, 32, 39, 41, 43, 45, -11, 4, 4, 4, 4})},
+    HeavyCase{"ConvDepthwiseBias", "Conv", {kX45, F({4, 1, 3}, {1, 2, 1, -1, 0, 1, 0, 1, 0, 2, 0, -2}), F({4}, {0, 1, 0, -1})},
+              {{"pads", Ints{1, 1}}, {"group", std::int64_t{4}}},
+              F({1, 4, 5}, {4, 8, 12, 16, 14, 8, 3, 3, 3, -8, 11, 12, 13, 14, 15, -35, -5, -5, -5, 37})},
+    HeavyCase{"ConvKernel1", "Conv", {kX45, F({2, 4, 1}, {1, 2, -1, 0.5f, 0, 1, 1, 0})}, {},
+              F({1, 2, 5}, {10, 12.5f, 15, 17.5f, 20, 17, 19, 21, 23, 25})},
+    HeavyCase{"ConvTransposeStride2Pads", "ConvTranspose", {kXT, kWT, F({2}, {0.5f, -0.5f})},
+              {{"strides", Ints{2}}, {"pads", Ints{1, 1}}},
+              F({1, 2, 6}, {2.5f, 2.5f, 3.5f, 9.5f, 6.5f, 5.5f, -0.5f, -1.5f, 3.5f, -0.5f, 6.5f, -3.5f})},
+    HeavyCase{"ConvTransposeOutputPadding", "ConvTranspose", {kXT, kWT}, {{"strides", Ints{2}}, {"output_padding", Ints{1}}},
+              F({1, 2, 9}, {-1, 2, 2, 3, 9, 6, 5, 2, 0, -1, 0, -1, 4, 0, 7, -3, 1, 0})},
+    HeavyCase{"ConvTransposeGroups", "ConvTranspose", {kXT, F({2, 1, 2}, {1, 2, -1, 1})},
+              {{"strides", Ints{3}}, {"group", std::int64_t{2}}},
+              F({1, 2, 8}, {1, 2, 0, 2, 4, 0, 3, 6, 1, -1, 0, 0, 0, 0, -2, 2})},
+    HeavyCase{"MatMulBroadcastRhs", "MatMul", {F({2, 1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), F({3, 2}, {-2, -1, 0, 1, 2, 3})},
+              {}, F({2, 1, 2, 2}, {4, 7, 4, 16, 4, 25, 4, 34})},
+    HeavyCase{"MatMulBroadcastLhsBatch", "MatMul", {F({1, 2, 2}, {0, 1, 2, 3}), F({3, 2, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
+              {}, F({3, 2, 2}, {2, 3, 6, 11, 6, 7, 26, 31, 10, 11, 46, 51})},
+    HeavyCase{"MatMulVectorLeft", "MatMul", {F({3}, {1, 2, 3}), F({3, 2}, {1, 0, 0, 1, 1, 1})}, {}, F({2}, {4, 5})},
+    HeavyCase{"MatMulVectorRight", "MatMul", {F({2, 3}, {1, 2, 3, 4, 5, 6}), F({3}, {1, 0, -1})}, {}, F({2}, {-2, -2})},
+    HeavyCase{"GemmAlphaBetaBroadcastC", "Gemm", {F({3, 2}, {1, 2, 3, 4, 5, 6}), F({2, 3}, {1, 0, 2, 0, 1, 1}), F({3}, {1, 2, 3})},
+              {{"alpha", 0.5f}, {"beta", 2.f}}, F({3, 3}, {2.5f, 5, 8, 3.5f, 6, 11, 4.5f, 7, 14})},
+    HeavyCase{"GemmTransB", "Gemm", {F({1, 2}, {1, 2}), F({2, 2}, {1, 2, 3, 4})}, {{"transB", std::int64_t{1}}},
+              F({1, 2}, {5, 11})}),
+    ::testing::Bool()),
+    [](const auto& info) {
+        return std::get<0>(info.param).label + (std::get<1>(info.param) ? "Const" : "Fed");
+    });
+
+// x -> LeakyRelu -> Conv -> Add(x): the fused form must match NumPy, and so must the same
+// graph when the intermediates are also outputs (which keeps them from being folded away).
+TEST(ConvFusion, FoldedAndUnfoldedAgreeWithNumpy) {
+    const Tensor x = F({1, 2, 5}, {-2, -1, 0, 1, 2, 3, -3, 1, -1, 0});
+    const Tensor expected = F({1, 2, 5}, {1.6f, 5, -0.2f, 1.4f, 3.3f, 8.2f, -7.2f, 3.8f, 0.3f, 1.6f});
+    for (bool exposeIntermediates : {false, true}) {
+        ModelBuilder m;
+        m.Input("x", DType::Float32, {1, 2, -1})
+            .Initializer("w", F({2, 2, 3}, {1, 0, -1, 2, 1, 0, 0, 1, 1, -1, 2, 0}))
+            .Initializer("b", F({2}, {0.5f, -0.5f}))
+            .Node("LeakyRelu", {"x"}, {"a"}, {{"alpha", 0.1f}})
+            .Node("Conv", {"a", "w", "b"}, {"c"}, {{"pads", Ints{1, 1}}})
+            .Node("Add", {"c", "x"}, {"y"})
+            .Output("y");
+        if (exposeIntermediates) m.Output("a").Output("c");
+        for (int threads : {1, 3}) {
+            engine::infer::WorkerOptions options;
+            options.threads = threads;
+            auto outs = RunModel(m.Bytes(), {x}, options);
+            ASSERT_TRUE(outs.ok()) << outs.error();
+            EXPECT_TRUE(TensorNear((*outs)[0], expected, 1e-5f)) << "intermediates " << exposeIntermediates;
+        }
+    }
+}
+
+// A residual larger than the convolution's output still broadcasts as the Add would.
+TEST(ConvFusion, ResidualThatWidensTheOutput) {
+    ModelBuilder m;
+    m.Input("x", DType::Float32, {1, 1, 3})
+        .Input("r", DType::Float32, {2, 1, 3})
+        .Initializer("w", F({1, 1, 1}, {2}))
+        .Node("Conv", {"x", "w"}, {"c"})
+        .Node("Add", {"r", "c"}, {"y"})
+        .Output("y");
+    auto outs = RunModel(m.Bytes(), {F({1, 1, 3}, {1, 2, 3}), F({2, 1, 3}, {0, 0, 0, 10, 20, 30})});
+    ASSERT_TRUE(outs.ok()) << outs.error();
+    EXPECT_TRUE(TensorNear((*outs)[0], F({2, 1, 3}, {2, 4, 6, 12, 24, 36})));
+}
+
+// Long sequences take the blocked, multi-threaded path; compare it with the one-thread run
+// and with a direct sum at a few points.
+TEST(ConvLarge, ThreadsAndBlocksAgree) {
+    const std::int64_t c = 8, t = 5000, k = 5;
+    std::vector<float> xv(c * t), wv(c * c * k);
+    for (std::size_t i = 0; i < xv.size(); ++i) xv[i] = static_cast<float>((i * 7919) % 13) - 6;
+    for (std::size_t i = 0; i < wv.size(); ++i) wv[i] = static_cast<float>((i * 104729) % 7) - 3;
+    Tensor x = F({1, c, t}, xv), w = F({c, c, k}, wv);
+    std::vector<Attr> attrs = {{"pads", Ints{6, 6}}, {"dilations", Ints{3}}};
+    ModelBuilder m;
+    m.Input("x", DType::Float32, {1, c, -1}).Initializer("w", w).Node("Conv", {"x", "w"}, {"y"}, attrs).Output("y");
+    engine::infer::WorkerOptions one, four;
+    four.threads = 4;
+    auto a = RunModel(m.Bytes(), {x}, one);
+    auto b = RunModel(m.Bytes(), {x}, four);
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_TRUE(TensorNear((*a)[0], (*b)[0], 1e-3f));
+    for (std::int64_t oc : {0, 7})
+        for (std::int64_t at : {0, 1023, 1024, 4999}) {
+            double sum = 0;
+            for (std::int64_t ic = 0; ic < c; ++ic)
+                for (std::int64_t kk = 0; kk < k; ++kk) {
+                    std::int64_t src = at + kk * 3 - 6;
+                    if (src >= 0 && src < t) sum += wv[(oc * c + ic) * k + kk] * xv[ic * t + src];
+                }
+            EXPECT_FLOAT_EQ((*a)[0].data<float>()[oc * t + at], static_cast<float>(sum)) << oc << "," << at;
+        }
+}
+
+}  // namespace
+}  // namespace infer_test
