@@ -24,6 +24,7 @@ void GroupChain::Reset(const GroupParams& params) {
     current_ = params;
     lowPass_.Reset();
     highPass_.Reset();
+    lowPassOn_ = highPassOn_ = false;
 }
 
 void GroupChain::PitchFactors(int frames, const GroupParams& target, float& start, float& end) {
@@ -36,6 +37,23 @@ void GroupChain::PitchFactors(int frames, const GroupParams& target, float& star
 }
 
 void GroupChain::Filter(float* data, int frames, float lp0, float lp1, float hp0, float hp1) {
+    const bool lowPass = lp0 < kLowPassOpen || lp1 < kLowPassOpen;
+    const bool highPass = hp0 > kHighPassOpen || hp1 > kHighPassOpen;
+    if (lowPass && !lowPassOn_) {
+        // Start as if the current input had always been there, so closing in from open is
+        // seamless.
+        lowPass_.SetLowPass(std::clamp(lp0, 10.f, sampleRate_ * 0.45f), sampleRate_);
+        for (int ch = 0; ch < 2; ++ch) {
+            const float x = data[ch];
+            lowPass_.z1[ch] = x * (1.f - lowPass_.b0);
+            lowPass_.z2[ch] = x * (lowPass_.b2 - lowPass_.a2);
+        }
+    }
+    if (highPass && !highPassOn_) highPass_.Reset();  // a high-pass at rest passes a new signal straight
+    lowPassOn_ = lowPass;
+    highPassOn_ = highPass;
+    if (!lowPass && !highPass) return;
+
     const float nyquistGuard = sampleRate_ * 0.45f;
     lp0 = std::clamp(lp0, 10.f, nyquistGuard);
     lp1 = std::clamp(lp1, 10.f, nyquistGuard);
@@ -52,9 +70,18 @@ void GroupChain::Filter(float* data, int frames, float lp0, float lp1, float hp0
         if (!lpFixed) lowPass_.SetLowPass(lp0 * std::exp(lpRatio * t), sampleRate_);
         if (!hpFixed) highPass_.SetHighPass(hp0 * std::exp(hpRatio * t), sampleRate_);
         float* p = data + start * 2;
-        for (int i = 0; i < n; ++i) {
-            p[2 * i] = lowPass_.Process(highPass_.Process(p[2 * i], 0), 0);
-            p[2 * i + 1] = lowPass_.Process(highPass_.Process(p[2 * i + 1], 1), 1);
+        for (int i = 0; i < 2 * n; i += 2) {
+            float l = p[i], r = p[i + 1];
+            if (highPass) {
+                l = highPass_.Process(l, 0);
+                r = highPass_.Process(r, 1);
+            }
+            if (lowPass) {
+                l = lowPass_.Process(l, 0);
+                r = lowPass_.Process(r, 1);
+            }
+            p[i] = l;
+            p[i + 1] = r;
         }
     }
 }

@@ -36,12 +36,17 @@ public:
 
 private:
     static constexpr int kChunk = 32;
+    // Cutoffs at or beyond these leave the signal untouched, so the filter is bypassed.
+    static constexpr float kLowPassOpen = 20000.f;
+    static constexpr float kHighPassOpen = 10.f;
     static constexpr int kTailBlocks = 16;
 
     void Filter(float* data, int frames, float lp0, float lp1, float hp0, float hp1);
 
     std::vector<float> buffer_;
     float sampleRate_;
+    bool lowPassOn_ = false;
+    bool highPassOn_ = false;
     GroupParams current_;
     Biquad lowPass_;
     Biquad highPass_;

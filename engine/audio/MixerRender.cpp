@@ -141,7 +141,10 @@ void Mixer::RenderBlock(float* out, int frames) {
         else
             chain.CountSilentBlock();
         const float send1 = DbToGain(targets_[g][GroupParam::ReverbSend]);
-        if (chain.CanSkip()) {
+        // A silent fader (muted group) passes nothing on, so muting is exact silence.
+        const bool faderShut = DbToGain(chain.Current()[GroupParam::Volume]) == 0.f &&
+                               DbToGain(targets_[g][GroupParam::Volume]) == 0.f;
+        if (chain.CanSkip() || faderShut) {
             chain.Reset(targets_[g]);
             reverbSendGain_[g] = send1;
             continue;
