@@ -13,6 +13,15 @@ constexpr int kCrushHold = 4;
 
 float CentsToFactor(float cents) { return std::exp2(cents / 1200.f); }
 
+// Rational tanh, within 2.5% and exactly ±1 beyond |x| = 3: saturation without a libm call
+// per sample.
+inline float SoftClip(float x) {
+    if (x <= -3.f) return -1.f;
+    if (x >= 3.f) return 1.f;
+    const float x2 = x * x;
+    return x * (27.f + x2) / (27.f + 9.f * x2);
+}
+
 }  // namespace
 
 GroupChain::GroupChain(int maxFrames, float sampleRate)
@@ -113,8 +122,8 @@ void GroupChain::Process(int frames, const GroupParams& target) {
     const float drive = target[GroupParam::Drive];
     if (drive > 0.f) {
         const float k = 1.f + 9.f * drive;
-        const float norm = 1.f / std::tanh(k);
-        for (int i = 0; i < frames * 2; ++i) data[i] = std::tanh(k * data[i]) * norm;
+        const float norm = 1.f / SoftClip(k);
+        for (int i = 0; i < frames * 2; ++i) data[i] = SoftClip(k * data[i]) * norm;
     }
 
     const float bits = target[GroupParam::CrushBits];

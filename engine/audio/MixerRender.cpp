@@ -43,57 +43,88 @@ void Mixer::PrepareTap(Tap& tap, uint64_t blockStart, int frames) {
     tap.writtenUntil = end;
 }
 
-void Mixer::RenderVoice(Voice& v, int frames, float pitch0, float pitch1) {
-    const AudioClip& clip = *v.clip;
-    const float* s = clip.Samples().data();
-    const int channels = clip.Channels();
-    const int64_t len = clip.Frames();
-    const double ratio = static_cast<double>(clip.SampleRate()) / sampleRate_ * v.pitch;
-    const double step0 = ratio * pitch0;
-    const double stepDelta = (ratio * pitch1 - step0) / frames;
+namespace {
 
-    const float target = v.stopping ? 0.f : v.volume;
-    const float g0 = v.fresh ? target : v.gain;
-    const float dg = (target - g0) / static_cast<float>(frames);
-    v.fresh = false;
+struct MixState {
+    const float* samples;
+    int64_t length;
+    bool loop;
+    double pos;
+    double step;
+    double stepDelta;
+    float gain;
+    float gainDelta;
+};
 
-    float* buf = chains_[static_cast<size_t>(v.group)]->Buffer();
-    Tap* tap = v.tap >= 0 ? taps_[static_cast<size_t>(v.tap)].get() : nullptr;
-    if (tap) PrepareTap(*tap, rendered_, frames);
-
-    double pos = v.position;
+// The voice's inner loop, specialised so that the per-sample work is only the interpolation and
+// the adds. Returns the frames mixed; fewer than asked when a clip without loop ends.
+template <int Channels, bool HasTap>
+int MixVoice(MixState& m, float* out, float* tapRing, uint64_t tapStart, int frames) {
+    const float* s = m.samples;
+    const int64_t len = m.length;
+    const double end = static_cast<double>(len);
+    double pos = m.pos, step = m.step;
+    float g = m.gain;
     for (int i = 0; i < frames; ++i) {
-        const float g = g0 + dg * static_cast<float>(i + 1);
+        g += m.gainDelta;
         const int64_t j = static_cast<int64_t>(pos);
         const float f = static_cast<float>(pos - static_cast<double>(j));
         float l, r;
-        if (j >= 1 && j + 2 < len) {
-            const float* p = s + (j - 1) * channels;
-            l = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], f);
-            r = channels == 2 ? Hermite(p[1], p[channels + 1], p[2 * channels + 1], p[3 * channels + 1], f) : l;
+        if (j >= 1 && j + 2 < len) [[likely]] {
+            const float* p = s + (j - 1) * Channels;
+            l = Hermite(p[0], p[Channels], p[2 * Channels], p[3 * Channels], f);
+            r = Channels == 2 ? Hermite(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], f) : l;
         } else {
-            l = Hermite(At(s, channels, 0, j - 1, len, v.loop), At(s, channels, 0, j, len, v.loop),
-                        At(s, channels, 0, j + 1, len, v.loop), At(s, channels, 0, j + 2, len, v.loop), f);
-            r = channels == 2 ? Hermite(At(s, 2, 1, j - 1, len, v.loop), At(s, 2, 1, j, len, v.loop),
-                                        At(s, 2, 1, j + 1, len, v.loop), At(s, 2, 1, j + 2, len, v.loop), f)
+            l = Hermite(At(s, Channels, 0, j - 1, len, m.loop), At(s, Channels, 0, j, len, m.loop),
+                        At(s, Channels, 0, j + 1, len, m.loop), At(s, Channels, 0, j + 2, len, m.loop), f);
+            r = Channels == 2 ? Hermite(At(s, Channels, Channels - 1, j - 1, len, m.loop), At(s, Channels, Channels - 1, j, len, m.loop),
+                                        At(s, Channels, Channels - 1, j + 1, len, m.loop),
+                                        At(s, Channels, Channels - 1, j + 2, len, m.loop), f)
                               : l;
         }
-        buf[2 * i] += l * g;
-        buf[2 * i + 1] += r * g;
-        if (tap) tap->ring[(rendered_ + static_cast<uint64_t>(i)) & (kTapFrames - 1)] += 0.5f * (l + r) * g;
+        out[2 * i] += l * g;
+        out[2 * i + 1] += r * g;
+        if constexpr (HasTap) tapRing[(tapStart + static_cast<uint64_t>(i)) & (Mixer::kTapFrames - 1)] += 0.5f * (l + r) * g;
 
-        pos += step0 + stepDelta * i;
-        if (pos >= static_cast<double>(len)) {
-            if (!v.loop) {
-                v.finished = true;
-                break;
+        pos += step;
+        step += m.stepDelta;
+        if (pos >= end) [[unlikely]] {
+            if (!m.loop) {
+                m.pos = pos;
+                return i + 1;
             }
-            pos = std::fmod(pos, static_cast<double>(len));
+            pos = std::fmod(pos, end);
         }
     }
-    v.position = pos;
+    m.pos = pos;
+    return frames;
+}
+
+}  // namespace
+
+void Mixer::RenderVoice(Voice& v, int frames, float pitch0, float pitch1) {
+    const AudioClip& clip = *v.clip;
+    const double ratio = static_cast<double>(clip.SampleRate()) / sampleRate_ * v.pitch;
+    const float target = v.stopping ? 0.f : v.volume;
+    const float g0 = v.fresh ? target : v.gain;
+    v.fresh = false;
+
+    MixState m{clip.Samples().data(), clip.Frames(), v.loop, v.position, ratio * pitch0,
+               (ratio * pitch1 - ratio * pitch0) / frames, g0, (target - g0) / static_cast<float>(frames)};
+    float* buf = chains_[static_cast<size_t>(v.group)]->Buffer();
+    Tap* tap = v.tap >= 0 ? taps_[static_cast<size_t>(v.tap)].get() : nullptr;
+    int mixed;
+    if (tap) {
+        PrepareTap(*tap, rendered_, frames);
+        mixed = clip.Channels() == 2 ? MixVoice<2, true>(m, buf, tap->ring.data(), rendered_, frames)
+                                     : MixVoice<1, true>(m, buf, tap->ring.data(), rendered_, frames);
+    } else {
+        mixed = clip.Channels() == 2 ? MixVoice<2, false>(m, buf, nullptr, 0, frames)
+                                     : MixVoice<1, false>(m, buf, nullptr, 0, frames);
+    }
+    v.position = m.pos;
     v.gain = target;
-    if (v.stopping) v.finished = true;
+    if (mixed < frames || v.stopping) v.finished = true;
 }
 
 void Mixer::RenderBlock(float* out, int frames) {
