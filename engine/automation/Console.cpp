@@ -1,6 +1,7 @@
 #include "engine/automation/Console.h"
 
 #include <charconv>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -78,6 +79,12 @@ float ParseFloatArg(const std::string& text) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size()) throw ConsoleError("'" + text + "' is not a number");
     return v;
+}
+
+std::string FormatFixed(float value, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, double(value));
+    return buf;
 }
 
 }  // namespace engine

@@ -38,5 +38,7 @@ struct ConsoleError : std::runtime_error {
 // Helpers for handlers: parse or throw ConsoleError with a clear message.
 int ParseIntArg(const std::string& text);
 float ParseFloatArg(const std::string& text);
+// Fixed-point text with `decimals` digits, e.g. FormatFixed(0.5f, 4) == "0.5000".
+std::string FormatFixed(float value, int decimals);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
 namespace pofo {
-// Debug-console commands on currencies, level, needs, the save wipe and scenes.
+// Debug-console commands on currencies, level, the save wipe and scenes.
 void RegisterCoreConsoleCommands();
 }  // namespace pofo

@@ -7,6 +7,7 @@
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/core/PofoLevel.h"
+#include "game/pet/PetConsole.h"
 #include "game/scenes/HouseScene.h"
 
 namespace pofo {
@@ -22,6 +23,7 @@ void BootGame(engine::App&) {
 
     engine::RegisterPrefCommands();
     RegisterCoreConsoleCommands();
+    RegisterPetConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 
