@@ -51,21 +51,23 @@ void Canvas::FillMask(const CoverageMask& mask, const Paint& paint) {
     Affine2 inverse = transform_.Inverse();
     bool solid = paint.IsSolid();
     Premul color = paint.SolidColor();
+    std::vector<Premul> span(solid ? 0 : static_cast<std::size_t>(area.w));
     for (int y = area.y; y < area.Bottom(); ++y) {
         const float* cov = &mask.values[static_cast<std::size_t>(y - mask.bounds.y) * mask.bounds.w + (area.x - mask.bounds.x)];
-        for (int x = area.x; x < area.Right(); ++x, ++cov) {
-            float c = *cov;
+        const float* clip = clips_.empty() ? nullptr : &clips_.back().coverage[static_cast<std::size_t>(y) * width_ + area.x];
+        if (!solid) paint.SampleSpan(inverse, area.x, y, area.w, span.data());
+        float* d = &px[(static_cast<std::size_t>(y) * width_ + area.x) * 4];
+        for (int i = 0; i < area.w; ++i, d += 4) {
+            float c = cov[i];
+            if (clip) c *= clip[i];
             if (c <= 0.f) continue;
-            c *= ClipAt(x, y);
-            if (c <= 0.f) continue;
-            if (!solid) color = paint.Sample(inverse.Apply({x + 0.5f, y + 0.5f}));
-            float sa = color.a * c;
+            const Premul& s = solid ? color : span[static_cast<std::size_t>(i)];
+            float sa = s.a * c;
             if (sa <= 0.f) continue;
-            float* d = &px[(static_cast<std::size_t>(y) * width_ + x) * 4];
             float keep = 1.f - sa;
-            d[0] = color.r * c + d[0] * keep;
-            d[1] = color.g * c + d[1] * keep;
-            d[2] = color.b * c + d[2] * keep;
+            d[0] = s.r * c + d[0] * keep;
+            d[1] = s.g * c + d[1] * keep;
+            d[2] = s.b * c + d[2] * keep;
             d[3] = sa + d[3] * keep;
         }
     }

@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-
 int HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
@@ -37,7 +33,7 @@ constexpr std::array<NamedColor, 22> kNamed{{
 
 }  // namespace
 
-Color8 Color::ToBytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Color8 Color::ToBytes() const { return {UnitToByte(r), UnitToByte(g), UnitToByte(b), UnitToByte(a)}; }
 
 Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

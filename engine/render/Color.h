@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// 0..1 to 0..255, rounded.
+inline std::uint8_t UnitToByte(float v) {
+    return static_cast<std::uint8_t>((v <= 0.f ? 0.f : v >= 1.f ? 1.f : v) * 255.f + 0.5f);
+}
+
 struct Color8 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Color8&) const = default;

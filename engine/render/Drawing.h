@@ -1,7 +1,9 @@
 #pragma once
 // A procedural drawing: a routine that paints onto a canvas from a material's inputs.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Geometry.h"
@@ -9,6 +11,13 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+
+// A material input a drawing reads. Floats round to multiples of `step` (when above 0), so
+// a level that changes every frame redraws only when it crosses a step.
+struct DrawingInput {
+    std::string name;
+    float step = 0.f;
+};
 
 struct Drawing {
     // Names the drawing in cache keys; one name, one routine.
@@ -18,7 +27,13 @@ struct Drawing {
     Vec2 size;
     // `area` is the drawing-unit rectangle that the pixels cover, from (0, 0).
     std::function<void(Canvas& canvas, const Material& material, Vec2 area)> draw;
+    // The inputs the routine reads: only these make its cache key, so other properties on a
+    // shared material do not redraw it. Unset: every input; empty: none.
+    std::optional<std::vector<DrawingInput>> inputs = std::nullopt;
 };
+
+// What of `material` the drawing sees: its declared inputs, rounded by their steps.
+Material DrawingInputs(const Drawing& drawing, const Material& material);
 
 Image RenderDrawing(const Drawing& drawing, const Material& material, Vec2i pixels);
 

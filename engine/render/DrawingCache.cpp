@@ -1,37 +1,23 @@
 #include "engine/render/DrawingCache.h"
 
-#include <algorithm>
-
 #include "engine/render/Renderer.h"
 
 namespace engine {
-
-Image RenderDrawing(const Drawing& drawing, const Material& material, Vec2i pixels) {
-    Canvas canvas(std::max(pixels.x, 1), std::max(pixels.y, 1));
-    Vec2 area{static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
-    if (drawing.size.x > 0.f && drawing.size.y > 0.f) {
-        float s = std::min(area.x / drawing.size.x, area.y / drawing.size.y);
-        Vec2 margin = (area - drawing.size * s) * 0.5f;
-        canvas.SetTransform(Affine2::Translate(margin) * Affine2::Scale(s, s));
-        area = drawing.size;
-    }
-    if (drawing.draw) drawing.draw(canvas, material, area);
-    return canvas.ToImage();
-}
 
 DrawingCache::DrawingCache(Renderer& renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {}
 
 DrawingCache::~DrawingCache() { Clear(); }
 
 TextureHandle DrawingCache::Get(const Drawing& drawing, const Material& material, Vec2i pixels) {
-    std::string key = drawing.name + '#' + std::to_string(pixels.x) + 'x' + std::to_string(pixels.y) + '#' + material.CacheKey();
+    Material seen = DrawingInputs(drawing, material);
+    std::string key = drawing.name + '#' + std::to_string(pixels.x) + 'x' + std::to_string(pixels.y) + '#' + seen.CacheKey();
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         it->second.lastFrame = renderer_.FrameIndex();
         return it->second.texture;
     }
-    Image picture = RenderDrawing(drawing, material, pixels);
+    Image picture = RenderDrawing(drawing, seen, pixels);
     ++renders_;
     Entry entry;
     entry.texture = renderer_.CreateTexture(picture);

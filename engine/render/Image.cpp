@@ -23,11 +23,10 @@ void Image::Blend(const Image& src, int x, int y, Color tint) {
             float da = d->a / 255.f;
             float oa = sa + da * (1.f - sa);
             auto mix = [&](std::uint8_t sc, float tc, std::uint8_t dc) {
-                float v = (sc / 255.f * tc * sa + dc / 255.f * da * (1.f - sa)) / oa;
-                return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+                return UnitToByte((sc / 255.f * tc * sa + dc / 255.f * da * (1.f - sa)) / oa);
             };
             *d = {mix(s->r, tint.r, d->r), mix(s->g, tint.g, d->g), mix(s->b, tint.b, d->b),
-                  static_cast<std::uint8_t>(std::lround(oa * 255.f))};
+                  UnitToByte(oa)};
         }
     }
 }

@@ -81,6 +81,11 @@ void Material::SetKeyword(std::string_view keyword, bool on) {
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords_.find(keyword) != keywords_.end(); }
 
+void Material::CopyFrom(const Material& other, std::string_view name) {
+    if (const Value* v = other.Find(name)) Set(name, *v);
+    if (other.IsKeywordEnabled(name)) EnableKeyword(name);
+}
+
 std::string Material::CacheKey() const {
     std::string key;
     for (const auto& [name, value] : properties_) {

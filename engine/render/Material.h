@@ -41,6 +41,9 @@ public:
     void SetKeyword(std::string_view keyword, bool on);
     bool IsKeywordEnabled(std::string_view keyword) const;
 
+    // Copies the property or keyword `name` (whatever its kind) from `other`, if it is there.
+    void CopyFrom(const Material& other, std::string_view name);
+
     // Counts effective changes; setting a property to the value it has is not one.
     std::uint64_t Version() const { return version_; }
     // Exact text of every property and keyword, identical for materials that draw alike.

@@ -70,6 +70,28 @@ Premul Paint::Sample(Vec2 p) const {
     return table_[i];
 }
 
+void Paint::SampleSpan(const Affine2& m, int x, int y, int count, Premul* out) const {
+    if (kind_ == Kind::Solid) {
+        std::fill(out, out + count, solid_);
+        return;
+    }
+    Vec2 p = m.Apply({x + 0.5f, y + 0.5f});
+    Vec2 step{m.a, m.b};  // one pixel to the right, in paint space
+    const float scale = static_cast<float>(kTableSize - 1);
+    auto lookup = [&](float t) { return table_[static_cast<int>((t <= 0.f ? 0.f : t >= 1.f ? 1.f : t) * scale + 0.5f)]; };
+    if (kind_ == Kind::Linear) {
+        Vec2 d = p1_ - p0_;
+        float len2 = Dot(d, d);
+        float inv = len2 > 0.f ? 1.f / len2 : 0.f;
+        float t = Dot(p - p0_, d) * inv, dt = Dot(step, d) * inv;
+        for (int i = 0; i < count; ++i, t += dt) out[i] = lookup(t);
+        return;
+    }
+    Vec2 q{(p.x - p0_.x) / radii_.x, (p.y - p0_.y) / radii_.y};
+    Vec2 dq{step.x / radii_.x, step.y / radii_.y};
+    for (int i = 0; i < count; ++i, q += dq) out[i] = lookup(std::sqrt(q.x * q.x + q.y * q.y));
+}
+
 Paint Paint::WithOpacity(float opacity) const {
     Paint p = *this;
     auto scale = [opacity](Premul& c) { c = {c.r * opacity, c.g * opacity, c.b * opacity, c.a * opacity}; };

@@ -37,6 +37,9 @@ public:
     Premul SolidColor() const { return solid_; }
     // Colour at a point in drawing units.
     Premul Sample(Vec2 p) const;
+    // Colours of `count` pixels from (x, y) rightwards, sampled at pixel centres mapped into
+    // drawing units by `pixelToPaint`.
+    void SampleSpan(const Affine2& pixelToPaint, int x, int y, int count, Premul* out) const;
 
     // Multiplies every colour's alpha.
     Paint WithOpacity(float opacity) const;

@@ -194,7 +194,7 @@ std::vector<Contour> StrokeOutline(const std::vector<Contour>& lines, float widt
     return out;
 }
 
-CoverageMask Blur(const CoverageMask& mask, float sigma, RectI clip) {
+static CoverageMask BlurDirect(const CoverageMask& mask, float sigma, RectI clip) {
     int r = std::max(1, static_cast<int>(std::lround(sigma)));
     CoverageMask out;
     if (mask.bounds.Empty()) return out;
@@ -229,6 +229,50 @@ CoverageMask Blur(const CoverageMask& mask, float sigma, RectI clip) {
     for (int y = 0; y < out.bounds.h; ++y) {
         const float* src = &a[static_cast<std::size_t>(y + out.bounds.y - grown.y) * w + (out.bounds.x - grown.x)];
         std::copy_n(src, out.bounds.w, &out.values[static_cast<std::size_t>(y) * out.bounds.w]);
+    }
+    return out;
+}
+
+// Wide blurs run on a mask shrunk by 2 or 4 and are scaled back up: the result is smooth
+// anyway, and the cost drops with the square of the factor.
+CoverageMask Blur(const CoverageMask& mask, float sigma, RectI clip) {
+    if (sigma <= 6.f || mask.bounds.Empty()) return BlurDirect(mask, sigma, clip);
+    int f = sigma > 16.f ? 4 : 2;
+    auto down = [f](int v) { return v >= 0 ? v / f : -((-v + f - 1) / f); };
+    CoverageMask small;
+    small.bounds.x = down(mask.bounds.x);
+    small.bounds.y = down(mask.bounds.y);
+    small.bounds.w = down(mask.bounds.Right() + f - 1) - small.bounds.x;
+    small.bounds.h = down(mask.bounds.Bottom() + f - 1) - small.bounds.y;
+    small.values.assign(static_cast<std::size_t>(small.bounds.w) * small.bounds.h, 0.f);
+    const float inv = 1.f / static_cast<float>(f * f);
+    for (int y = mask.bounds.y; y < mask.bounds.Bottom(); ++y) {
+        float* row = &small.values[static_cast<std::size_t>(down(y) - small.bounds.y) * small.bounds.w];
+        const float* src = &mask.values[static_cast<std::size_t>(y - mask.bounds.y) * mask.bounds.w];
+        for (int x = mask.bounds.x; x < mask.bounds.Right(); ++x) row[down(x) - small.bounds.x] += src[x - mask.bounds.x] * inv;
+    }
+    RectI smallClip{down(clip.x) - 1, down(clip.y) - 1, down(clip.Right()) - down(clip.x) + 3, down(clip.Bottom()) - down(clip.y) + 3};
+    CoverageMask blurred = BlurDirect(small, sigma / f, smallClip);
+    CoverageMask out;
+    if (blurred.bounds.Empty()) return out;
+    RectI full{blurred.bounds.x * f, blurred.bounds.y * f, blurred.bounds.w * f, blurred.bounds.h * f};
+    out.bounds = full.Intersect(clip);
+    if (out.bounds.Empty()) { out.bounds = {}; return out; }
+    out.values.resize(static_cast<std::size_t>(out.bounds.w) * out.bounds.h);
+    // Bilinear back up, sampling small-pixel centres.
+    for (int y = 0; y < out.bounds.h; ++y) {
+        float sy = (out.bounds.y + y + 0.5f) / f - 0.5f;
+        int y0 = static_cast<int>(std::floor(sy));
+        float ty = sy - y0;
+        for (int x = 0; x < out.bounds.w; ++x) {
+            float sx = (out.bounds.x + x + 0.5f) / f - 0.5f;
+            int x0 = static_cast<int>(std::floor(sx));
+            float tx = sx - x0;
+            float a = blurred.At(x0, y0), b = blurred.At(x0 + 1, y0);
+            float c = blurred.At(x0, y0 + 1), d = blurred.At(x0 + 1, y0 + 1);
+            out.values[static_cast<std::size_t>(y) * out.bounds.w + x] =
+                (a + (b - a) * tx) * (1.f - ty) + (c + (d - c) * tx) * ty;
+        }
     }
     return out;
 }

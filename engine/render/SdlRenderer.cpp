@@ -15,7 +15,16 @@ namespace {
 struct SdlTexture {
     SDL_Texture* texture = nullptr;
     Vec2i size;
+    bool opaque = false;  // every pixel has full alpha: drawn without blending when untinted
 };
+
+bool IsOpaque(const Image& image) {
+    const Color8* p = image.Data();
+    for (std::size_t i = 0, n = static_cast<std::size_t>(image.Width()) * image.Height(); i < n; ++i) {
+        if (p[i].a != 255) return false;
+    }
+    return !image.Empty();
+}
 
 // Textures are kept in the renderer's native layout so blits need no conversion.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -29,7 +38,6 @@ bool Upload(SDL_Texture* texture, const Image& image) {
     return SDL_UpdateTexture(texture, nullptr, converted.data(), image.Width() * 4) == 0;
 }
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
 
@@ -135,7 +143,7 @@ TextureHandle SdlRenderer::CreateTexture(const Image& image) {
     SDL_Texture* t = impl_->MakeTexture(image);
     if (!t) return {};
     TextureHandle h{impl_->nextId++};
-    impl_->textures[h.id] = {t, {image.Width(), image.Height()}};
+    impl_->textures[h.id] = {t, {image.Width(), image.Height()}, IsOpaque(image)};
     return h;
 }
 
@@ -143,11 +151,14 @@ bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
     auto it = impl_->textures.find(texture.id);
     if (it == impl_->textures.end()) return false;
     SdlTexture& t = it->second;
-    if (t.size == Vec2i{image.Width(), image.Height()} && !image.Empty()) return Upload(t.texture, image);
+    if (t.size == Vec2i{image.Width(), image.Height()} && !image.Empty()) {
+        t.opaque = IsOpaque(image);
+        return Upload(t.texture, image);
+    }
     SDL_Texture* fresh = impl_->MakeTexture(image);
     if (!fresh) return false;
     SDL_DestroyTexture(t.texture);
-    t = {fresh, {image.Width(), image.Height()}};
+    t = {fresh, {image.Width(), image.Height()}, IsOpaque(image)};
     return true;
 }
 
@@ -214,15 +225,18 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     SDL_FRect dst{at.x - px * w, at.y - py * h, w, h};
     SDL_FPoint center{px * w, py * h};
     int flip = (q.scale.x < 0.f ? SDL_FLIP_HORIZONTAL : 0) | (q.scale.y < 0.f ? SDL_FLIP_VERTICAL : 0);
-    Uint8 r = ToByte(q.tint.r), g = ToByte(q.tint.g), b = ToByte(q.tint.b), a = ToByte(q.tint.a);
+    Uint8 r = UnitToByte(q.tint.r), g = UnitToByte(q.tint.g), b = UnitToByte(q.tint.b), a = UnitToByte(q.tint.a);
 
     SDL_Texture* texture = im.white;
     const SDL_Rect* src = nullptr;
     SDL_Rect srcRect;
+    bool blend = true;
     if (q.texture) {
         auto it = im.textures.find(q.texture.id);
         if (it == im.textures.end()) return;
         texture = it->second.texture;
+        // Copying is much cheaper than blending for a software target (the room fills the screen).
+        blend = !(it->second.opaque && a == 255 && q.rotation == 0.f);
         if (!q.source.Empty()) {
             srcRect = {static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.w),
                        static_cast<int>(q.source.h)};
@@ -235,6 +249,7 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (q.rotation == 0.f && flip == 0) SDL_RenderCopyF(im.renderer, texture, src, &dst);
     else SDL_RenderCopyExF(im.renderer, texture, src, &dst, q.rotation, &center, static_cast<SDL_RendererFlip>(flip));
 }

@@ -15,29 +15,55 @@ std::vector<float> AlphaOf(const Image& img) {
     return a;
 }
 
-// Grows the alpha by `radius` pixels with a round, anti-aliased edge.
-std::vector<float> Dilate(const std::vector<float>& a, int w, int h, float radius) {
-    int r = static_cast<int>(std::ceil(radius));
-    struct Tap { int dx, dy; float weight; };
-    std::vector<Tap> taps;
-    for (int dy = -r; dy <= r; ++dy) {
-        for (int dx = -r; dx <= r; ++dx) {
-            float weight = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
-            if (weight > 0.f) taps.push_back({dx, dy, weight});
+// Squared distance transform of one line (Felzenszwalb and Huttenlocher): f holds 0 at
+// seeds and a large value elsewhere; d receives the squared distance to the nearest seed.
+void Distance1D(const float* f, float* d, int n, int* v, float* z) {
+    int k = 0;
+    v[0] = 0;
+    z[0] = -1e20f;
+    z[1] = 1e20f;
+    auto meet = [f](int q, int p) { return ((f[q] + q * q) - (f[p] + p * p)) / (2.f * (q - p)); };
+    for (int q = 1; q < n; ++q) {
+        float s = meet(q, v[k]);
+        while (s <= z[k]) {
+            --k;
+            s = meet(q, v[k]);
         }
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = 1e20f;
     }
-    std::vector<float> out(a.size(), 0.f);
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < q) ++k;
+        float dq = static_cast<float>(q - v[k]);
+        d[q] = dq * dq + f[v[k]];
+    }
+}
+
+// Grows the alpha by `radius` pixels with a round, anti-aliased edge: the distance from each
+// pixel to the glyphs' solid pixels decides its outline coverage.
+std::vector<float> Dilate(const std::vector<float>& a, int w, int h, float radius) {
+    // Farther than any real distance, yet small enough to keep float precision.
+    const float far = static_cast<float>(w) * w + static_cast<float>(h) * h + 1.f;
+    int n = std::max(w, h);
+    std::vector<float> grid(a.size()), f(n), d(n), z(n + 1);
+    std::vector<int> v(n);
+    for (std::size_t i = 0; i < a.size(); ++i) grid[i] = a[i] >= 0.5f ? 0.f : far;
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) f[y] = grid[static_cast<std::size_t>(y) * w + x];
+        Distance1D(f.data(), d.data(), h, v.data(), z.data());
+        for (int y = 0; y < h; ++y) grid[static_cast<std::size_t>(y) * w + x] = d[y];
+    }
+    std::vector<float> out(a.size());
     for (int y = 0; y < h; ++y) {
+        float* row = &grid[static_cast<std::size_t>(y) * w];
+        Distance1D(row, d.data(), w, v.data(), z.data());
         for (int x = 0; x < w; ++x) {
-            float v = a[static_cast<std::size_t>(y) * w + x];
-            if (v >= 1.f) { out[static_cast<std::size_t>(y) * w + x] = 1.f; continue; }
-            for (const Tap& t : taps) {
-                int sx = x + t.dx, sy = y + t.dy;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                v = std::max(v, a[static_cast<std::size_t>(sy) * w + sx] * t.weight);
-                if (v >= 1.f) break;
-            }
-            out[static_cast<std::size_t>(y) * w + x] = v;
+            std::size_t i = static_cast<std::size_t>(y) * w + x;
+            float ring = std::clamp(radius + 1.f - std::sqrt(d[x]), 0.f, 1.f);
+            out[i] = std::max(a[i], ring);
         }
     }
     return out;
@@ -48,7 +74,7 @@ Image Solid(const std::vector<float>& alpha, int w, int h, Color color) {
     Color8 c = color.WithAlpha(1.f).ToBytes();
     for (std::size_t i = 0; i < alpha.size(); ++i) {
         float a = alpha[i] * color.a;
-        if (a > 0.f) img.Data()[i] = {c.r, c.g, c.b, static_cast<std::uint8_t>(std::lround(std::min(a, 1.f) * 255.f))};
+        if (a > 0.f) img.Data()[i] = {c.r, c.g, c.b, UnitToByte(a)};
     }
     return img;
 }

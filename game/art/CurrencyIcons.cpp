@@ -1,4 +1,6 @@
 // Coins, tickets, skip tokens and the level badge's star.
+#include <vector>
+
 #include "game/art/ArtKit.h"
 #include "game/art/Icons.h"
 
@@ -11,6 +13,8 @@ using engine::Paint;
 using engine::Path;
 
 namespace {
+
+const std::vector<engine::DrawingInput> kNoInputs;
 
 struct MedalColors {
     Color light, mid, dark, edge;
@@ -97,22 +101,22 @@ void Level(Canvas& c, const Material&, Vec2) {
 }  // namespace
 
 const engine::Drawing& CoinIcon() {
-    static const engine::Drawing d{"CoinIcon", {kIconDesign, kIconDesign}, Coin};
+    static const engine::Drawing d{"CoinIcon", {kIconDesign, kIconDesign}, Coin, kNoInputs};
     return d;
 }
 
 const engine::Drawing& TicketIcon() {
-    static const engine::Drawing d{"TicketIcon", {kIconDesign, kIconDesign}, Ticket};
+    static const engine::Drawing d{"TicketIcon", {kIconDesign, kIconDesign}, Ticket, kNoInputs};
     return d;
 }
 
 const engine::Drawing& SkipTokenIcon() {
-    static const engine::Drawing d{"SkipTokenIcon", {kIconDesign, kIconDesign}, SkipToken};
+    static const engine::Drawing d{"SkipTokenIcon", {kIconDesign, kIconDesign}, SkipToken, kNoInputs};
     return d;
 }
 
 const engine::Drawing& LevelStar() {
-    static const engine::Drawing d{"LevelStar", {kIconDesign, kIconDesign}, Level};
+    static const engine::Drawing d{"LevelStar", {kIconDesign, kIconDesign}, Level, kNoInputs};
     return d;
 }
 

@@ -1,5 +1,6 @@
 // The icons of the five needs.
 #include <tuple>
+#include <vector>
 
 #include "game/art/ArtKit.h"
 #include "game/art/Icons.h"
@@ -12,6 +13,8 @@ using engine::Paint;
 using engine::Path;
 
 namespace {
+
+const std::vector<engine::DrawingInput> kNoInputs;
 
 void Energy(Canvas& c, const Material&, Vec2) {
     Path bolt = RoundedPolygon({{80.f, 8.f}, {28.f, 72.f}, {60.f, 72.f}, {44.f, 120.f}, {100.f, 50.f}, {68.f, 50.f}, {90.f, 8.f}}, 5.f);
@@ -102,27 +105,27 @@ void Happiness(Canvas& c, const Material&, Vec2) {
 }  // namespace
 
 const engine::Drawing& EnergyIcon() {
-    static const engine::Drawing d{"EnergyIcon", {kIconDesign, kIconDesign}, Energy};
+    static const engine::Drawing d{"EnergyIcon", {kIconDesign, kIconDesign}, Energy, kNoInputs};
     return d;
 }
 
 const engine::Drawing& CleanlinessIcon() {
-    static const engine::Drawing d{"CleanlinessIcon", {kIconDesign, kIconDesign}, Cleanliness};
+    static const engine::Drawing d{"CleanlinessIcon", {kIconDesign, kIconDesign}, Cleanliness, kNoInputs};
     return d;
 }
 
 const engine::Drawing& HungerIcon() {
-    static const engine::Drawing d{"HungerIcon", {kIconDesign, kIconDesign}, Hunger};
+    static const engine::Drawing d{"HungerIcon", {kIconDesign, kIconDesign}, Hunger, kNoInputs};
     return d;
 }
 
 const engine::Drawing& HealthIcon() {
-    static const engine::Drawing d{"HealthIcon", {kIconDesign, kIconDesign}, Health};
+    static const engine::Drawing d{"HealthIcon", {kIconDesign, kIconDesign}, Health, kNoInputs};
     return d;
 }
 
 const engine::Drawing& HappinessIcon() {
-    static const engine::Drawing d{"HappinessIcon", {kIconDesign, kIconDesign}, Happiness};
+    static const engine::Drawing d{"HappinessIcon", {kIconDesign, kIconDesign}, Happiness, kNoInputs};
     return d;
 }
 

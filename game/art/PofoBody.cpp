@@ -1,7 +1,9 @@
 // Pofo's body: the blob with its shading, cheeks and gloss, then dirt and soap foam.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/art/ArtKit.h"
 #include "game/art/PofoArt.h"
@@ -123,8 +125,14 @@ void DrawBody(Canvas& c, const Material& m, Vec2) {
 
 }  // namespace
 
+std::vector<engine::DrawingInput> BodyInputs() {
+    return {{std::string(kPofoHue), 1.f / 256.f}, {std::string(kDirtyLevel), 1.f / 32.f}, {std::string(kSoapLevel), 1.f / 32.f},
+            {std::string(kHealthyLevel), 1.f / 32.f}, {std::string(kGoldSkin)}, {std::string(kBlackEffect)},
+            {std::string(kHologram)}};
+}
+
 const engine::Drawing& PofoBody() {
-    static const engine::Drawing d{"PofoBody", {kPofoDesign, kPofoDesign}, DrawBody};
+    static const engine::Drawing d{"PofoBody", {kPofoDesign, kPofoDesign}, DrawBody, BodyInputs()};
     return d;
 }
 

@@ -1,6 +1,8 @@
 // Pofo's eyes and mouth, and the whole pet in one picture.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/art/ArtKit.h"
 #include "game/art/PofoArt.h"
@@ -118,12 +120,23 @@ void DrawWhole(Canvas& c, const Material& m, Vec2 area) {
 }  // namespace
 
 const engine::Drawing& PofoEyes() {
-    static const engine::Drawing d{"PofoEyes", {kPofoDesign, kPofoDesign}, DrawEyes};
+    static const engine::Drawing d{"PofoEyes", {kPofoDesign, kPofoDesign}, DrawEyes, [] {
+        std::vector<engine::DrawingInput> in = BodyInputs();
+        in.push_back({std::string(kEyeOpen), 1.f / 8.f});
+        in.push_back({std::string(kEyeHappy)});
+        in.push_back({std::string(kLook)});
+        return in;
+    }()};
     return d;
 }
 
 const engine::Drawing& PofoMouth() {
-    static const engine::Drawing d{"PofoMouth", {kPofoDesign, kPofoDesign}, DrawMouth};
+    static const engine::Drawing d{"PofoMouth", {kPofoDesign, kPofoDesign}, DrawMouth, [] {
+        std::vector<engine::DrawingInput> in = BodyInputs();
+        in.push_back({std::string(kMouthShape)});
+        in.push_back({std::string(kMouthOpen), 1.f / 8.f});
+        return in;
+    }()};
     return d;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // What Pofo's material makes of its colours, shared by the body, eye and mouth drawings.
+#include <vector>
+
 #include "engine/render/Canvas.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/Material.h"
 
 namespace pofo::art {
@@ -23,6 +26,9 @@ PofoLook LookOf(const engine::Material& material);
 // translucent cyan light with scanlines when the layer is laid down.
 void BeginLook(engine::Canvas& canvas, const PofoLook& look);
 void EndLook(engine::Canvas& canvas, const PofoLook& look);
+
+// The material inputs the body reads; the face layers read these and their own.
+std::vector<engine::DrawingInput> BodyInputs();
 
 // The body's outline in the 512 design box.
 engine::Path PofoBodyPath();

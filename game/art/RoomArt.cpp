@@ -1,7 +1,9 @@
 #include "game/art/RoomArt.h"
 
 #include <cmath>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/art/ArtKit.h"
 
@@ -211,7 +213,9 @@ void Room(Canvas& c, const Material& m, Vec2) {
 }  // namespace
 
 const engine::Drawing& RoomBackground() {
-    static const engine::Drawing d{"RoomBackground", {kW, kH}, Room};
+    static const engine::Drawing d{"RoomBackground", {kW, kH}, Room,
+                                   std::vector<engine::DrawingInput>{{std::string(kRoomWall)}, {std::string(kRoomFloor)},
+                                                                     {std::string(kRoomRug)}, {std::string(kRoomNight)}}};
     return d;
 }
 

@@ -1,6 +1,8 @@
 #include "game/art/UiArt.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/art/ArtKit.h"
 
@@ -86,17 +88,24 @@ void Bar(Canvas& c, const Material& m, Vec2 area) {
 }  // namespace
 
 const engine::Drawing& PanelBackground() {
-    static const engine::Drawing d{"PanelBackground", {}, Panel};
+    static const engine::Drawing d{"PanelBackground", {}, Panel,
+                                   std::vector<engine::DrawingInput>{{std::string(kUiColor)}, {std::string(kUiOutlineColor)},
+                                                                     {std::string(kUiRadius)}, {std::string(kUiOutline)}}};
     return d;
 }
 
 const engine::Drawing& ButtonBackground() {
-    static const engine::Drawing d{"ButtonBackground", {}, Button};
+    static const engine::Drawing d{"ButtonBackground", {}, Button,
+                                   std::vector<engine::DrawingInput>{{std::string(kUiColor)}, {std::string(kUiOutlineColor)},
+                                                                     {std::string(kUiRadius)}, {std::string(kUiOutline)},
+                                                                     {std::string(kUiPressed)}, {std::string(kUiDisabled)}}};
     return d;
 }
 
 const engine::Drawing& BarBackground() {
-    static const engine::Drawing d{"BarBackground", {}, Bar};
+    static const engine::Drawing d{"BarBackground", {}, Bar,
+                                   std::vector<engine::DrawingInput>{{std::string(kUiColor)}, {std::string(kUiOutlineColor)},
+                                                                     {std::string(kUiOutline)}, {std::string(kUiFill), 1.f / 128.f}}};
     return d;
 }
 

@@ -117,6 +117,37 @@ TEST_F(DrawingCacheTest, BudgetDropsPicturesNotUsedThisFrame) {
     EXPECT_EQ(renderer.TextureCount(), 0u);
 }
 
+TEST_F(DrawingCacheTest, DeclaredInputsAloneMakeTheKey) {
+    DrawingCache cache(renderer);
+    float seenLevel = -1.f;
+    Drawing body{"Body", {10.f, 10.f},
+                 [&](Canvas&, const Material& m, Vec2) {
+                     ++draws;
+                     seenLevel = m.GetFloat("_DirtyLevel");
+                     EXPECT_FALSE(m.HasProperty("_MouthOpen"));
+                 },
+                 std::vector<DrawingInput>{{"_DirtyLevel", 0.25f}, {"_GOLDSKIN_ON"}}};
+    Material m;
+    m.SetFloat("_DirtyLevel", 0.3f);
+    TextureHandle first = cache.Get(body, m, {16, 16});
+    EXPECT_FLOAT_EQ(seenLevel, 0.25f);  // rounded to its step
+    m.SetFloat("_MouthOpen", 0.5f);     // not read by this drawing
+    m.SetFloat("_DirtyLevel", 0.36f);   // same step
+    EXPECT_EQ(cache.Get(body, m, {16, 16}), first);
+    EXPECT_EQ(draws, 1);
+    m.SetFloat("_DirtyLevel", 0.4f);    // next step
+    cache.Get(body, m, {16, 16});
+    EXPECT_FLOAT_EQ(seenLevel, 0.5f);
+    m.EnableKeyword("_GOLDSKIN_ON");
+    cache.Get(body, m, {16, 16});
+    EXPECT_EQ(draws, 3);
+
+    Drawing icon{"Icon", {10.f, 10.f}, [&](Canvas&, const Material&, Vec2) { ++draws; }, std::vector<DrawingInput>{}};
+    cache.Get(icon, m, {16, 16});
+    cache.Get(icon, Material{}, {16, 16});
+    EXPECT_EQ(draws, 4);
+}
+
 TEST(Drawing, FitsTheDesignBoxIntoThePixels) {
     Drawing square{"Square", {10.f, 10.f}, [](Canvas& c, const Material&, Vec2 area) {
                        EXPECT_EQ(area, (Vec2{10.f, 10.f}));

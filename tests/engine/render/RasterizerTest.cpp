@@ -104,6 +104,20 @@ TEST(Rasterizer, BlurKeepsCoverageAndSpreadsIt) {
     EXPECT_LT(soft.At(81, 100), 0.9f);   // and softened inside it
     EXPECT_NEAR(soft.At(100, 100), 1.f, 1e-3f);
     EXPECT_NEAR(soft.At(80, 100), 0.5f, 0.07f);
+
+    // Wide blurs take the shrunken path; they must still keep mass, stay symmetric and fall off
+    // smoothly.
+    CoverageMask wide = Blur(sharp, 20.f, kArea);
+    EXPECT_NEAR(wide.Area(), sharp.Area(), sharp.Area() * 0.02);
+    EXPECT_NEAR(wide.At(60, 100), wide.At(139, 100), 0.01f);
+    EXPECT_NEAR(wide.At(100, 60), wide.At(100, 139), 0.01f);
+    float previous = wide.At(100, 100);
+    for (int x = 101; x < 170; ++x) {
+        float v = wide.At(x, 100);
+        EXPECT_LE(v, previous + 1e-4f) << x;
+        EXPECT_GE(v, previous - 0.02f) << x;
+        previous = v;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// Frame cost of the house screen at 1080 x 1920 off-screen, and the cost of the procedural
+// pictures it is built from when the cache misses.
+//   pofo_bench_render [--screenshot=FILE.png] [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "HouseFrame.h"
+#include "engine/core/Log.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/art/PofoArt.h"
+#include "game/art/RoomArt.h"
+
+namespace {
+
+using namespace engine;
+
+void BM_HouseFrame(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    bench::HouseFrame house(*renderer);
+    int frame = 0;
+    // A second of frames fills the caches (every mouth picture of the talking cycle); the
+    // loop measures steady frames.
+    for (; frame < 60; ++frame) {
+        renderer->BeginFrame();
+        house.Queue(frame);
+        renderer->EndFrame();
+    }
+    for (auto _ : state) {
+        renderer->BeginFrame();
+        house.Queue(frame++);
+        renderer->EndFrame();
+    }
+    state.counters["quads"] = renderer->LastFrame().quads;
+    state.counters["texts"] = renderer->LastFrame().texts;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DrawPofoBody(benchmark::State& state) {
+    Material m;
+    m.SetFloat(pofo::art::kDirtyLevel, 0.5f);
+    m.SetFloat(pofo::art::kSoapLevel, 0.5f);
+    int px = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(pofo::art::PofoBody(), m, {px, px}));
+}
+BENCHMARK(BM_DrawPofoBody)->Arg(256)->Arg(620)->Unit(benchmark::kMillisecond);
+
+void BM_DrawRoom(benchmark::State& state) {
+    Material m;
+    for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(pofo::art::RoomBackground(), m, {1080, 1920}));
+}
+BENCHMARK(BM_DrawRoom)->Unit(benchmark::kMillisecond);
+
+// A label whose text changes every frame, as a counting coin display does: layout and
+// rasterizing only (no pixels drawn).
+void BM_ChangingLabel(benchmark::State& state) {
+    auto renderer = std::make_unique<NullRenderer>();
+    TextStyle style;
+    style.size = 48.f;
+    style.bold = true;
+    style.outline = TextOutline{Color::Hex(0x3A2A5C), 5.f};
+    TextDraw where;
+    where.box = {100.f, 100.f, 300.f, 80.f};
+    int value = 0;
+    for (auto _ : state) {
+        renderer->BeginFrame();
+        renderer->DrawText(std::to_string(value++), style, where);
+        renderer->EndFrame();
+    }
+}
+BENCHMARK(BM_ChangingLabel)->Unit(benchmark::kMicrosecond);
+
+bool Screenshot(const std::string& path) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) return false;
+    bench::HouseFrame house(*renderer);
+    renderer->BeginFrame();
+    house.Queue(0);
+    renderer->EndFrame();
+    auto pixels = renderer->ReadPixels();
+    return pixels && SavePng(*pixels, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* flag = "--screenshot=";
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return Screenshot(argv[i] + std::strlen(flag)) ? 0 : 1;
+    }
+    Log::SetStderr(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
