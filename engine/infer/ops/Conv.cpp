@@ -9,6 +9,7 @@
 #include "engine/infer/Kernels.h"
 #include "engine/infer/OpContext.h"
 #include "engine/infer/ThreadPool.h"
+#include "engine/infer/ops/ConvTaps.h"
 
 namespace engine::infer::detail {
 namespace {
@@ -192,16 +193,29 @@ void StridedConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const O
 // Stride 1: y += W_k x_padded[:, t + k*dilation] for each tap k, one product per tap over
 // the padded input, with no im2col copy. The time axis is cut into column blocks, which
 // keeps each block of y in cache across the taps and spreads the blocks over the threads.
+// One row of the padded input: zeros, x (activated when a LeakyRelu was folded in), zeros.
+void PadRow(const float* x, std::int64_t l, std::int64_t before, std::int64_t length, bool leaky, float alpha,
+            float* row) {
+    std::fill_n(row, before, 0.f);
+    if (leaky) {
+        for (std::int64_t i = 0; i < l; ++i) row[before + i] = x[i] >= 0 ? x[i] : x[i] * alpha;
+    } else {
+        std::memcpy(row + before, x, sizeof(float) * l);
+    }
+    std::fill(row + before + l, row + length, 0.f);
+}
+
 void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const Operands& o, std::int64_t m,
                     std::int64_t lout, float* yd, bool leaky, float alpha) {
     const std::int64_t cg = o.c / p.group, mg = m / p.group, kk = o.k;
-    // Weights as [group][tap][mg][cg], so each tap's matrix is contiguous.
-    const std::int64_t wcount = o.w->size();
+    const bool direct = kk == 1 && p.padBegin == 0 && lout == o.l && !leaky;
+    const std::int64_t groupPacked = mg * cg * kk;
     Tensor packed;
-    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == wcount) {
+    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == groupPacked * p.group) {
         packed = ctx.Cache();
     } else {
-        packed = ctx.NewTensor(DType::Float32, o.w->shape());
+        // [group][tap][mg][cg], so each tap's matrix is contiguous.
+        packed = ctx.NewTensor(DType::Float32, {groupPacked * p.group});
         const float* w = o.w->data<float>();
         float* dst = packed.mutable_data<float>();
         for (std::int64_t g = 0; g < p.group; ++g)
@@ -212,7 +226,6 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
         if (ctx.IsConstant(1)) ctx.Cache() = packed;
     }
     const float* wp = packed.data<float>();
-    const bool direct = kk == 1 && p.padBegin == 0 && lout == o.l && !leaky;
     const std::int64_t lp = direct ? o.l : p.padBegin + o.l + p.padEnd;
     const float* src = xd;
     ThreadPool& pool = ctx.pool();
@@ -222,18 +235,7 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
             ctx.CheckShape({o.c, lp}, DType::Float32);
             float* xp = Scratch(static_cast<std::size_t>(o.c * lp), 0).data();
             pool.ParallelFor(o.c, 4, [&](std::int64_t c0, std::int64_t c1) {
-                for (std::int64_t c = c0; c < c1; ++c) {
-                    float* row = xp + c * lp;
-                    std::fill_n(row, p.padBegin, 0.f);
-                    if (leaky) {
-                        const float* xr = xb + c * o.l;
-                        float* dst = row + p.padBegin;
-                        for (std::int64_t i = 0; i < o.l; ++i) dst[i] = xr[i] >= 0 ? xr[i] : xr[i] * alpha;
-                    } else {
-                        std::memcpy(row + p.padBegin, xb + c * o.l, sizeof(float) * o.l);
-                    }
-                    std::fill_n(row + p.padBegin + o.l, p.padEnd, 0.f);
-                }
+                for (std::int64_t c = c0; c < c1; ++c) PadRow(xb + c * o.l, o.l, p.padBegin, lp, leaky, alpha, xp + c * lp);
             });
             src = xp;
         } else {
@@ -245,7 +247,7 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
         const std::int64_t want = 2 * pool.size();
         std::int64_t block = 1024;
         if ((lout + block - 1) / block * p.group < want)
-            block = std::max<std::int64_t>(128, ((lout + want - 1) / want + 63) / 64 * 64);
+            block = std::max<std::int64_t>(256, ((lout + want - 1) / want + 63) / 64 * 64);
         const std::int64_t blocks = (lout + block - 1) / block;
         std::int64_t split = 1;
         while (blocks * p.group * split < want && mg / (split * 2) >= 32) split *= 2;
@@ -261,6 +263,75 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
                                 static_cast<int>(cg), 1.f, wp + ((g * kk + k) * mg + r0) * cg, static_cast<int>(cg),
                                 src + g * cg * lp + t0 + k * p.dilation, static_cast<int>(lp), 1.f,
                                 yb + (g * mg + r0) * lout + t0, static_cast<int>(lout));
+            }
+        });
+    }
+}
+
+// Stride 1 on the register kernel. Each task copies the input columns its output block
+// needs (zero-padded, activated when a LeakyRelu was folded in) into a buffer of its own
+// thread, which then stays in cache while every row of the block is computed; bias and
+// residual are added as the results are stored, so y is written once.
+void RegisterTapConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std::int64_t m, std::int64_t lout,
+                     float* yd, bool leaky, float alpha, const float* residual) {
+    const std::int64_t cg = o.c / p.group, mg = m / p.group, kk = o.k;
+    const std::int64_t groupPacked = PackedConvWeightsSize(mg, cg, kk);
+    Tensor packed;
+    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == groupPacked * p.group) {
+        packed = ctx.Cache();
+    } else {
+        packed = ctx.NewTensor(DType::Float32, {groupPacked * p.group});
+        for (std::int64_t g = 0; g < p.group; ++g)
+            PackConvWeights(o.w->data<float>() + g * mg * cg * kk, mg, cg, kk, packed.mutable_data<float>() + g * groupPacked);
+        if (ctx.IsConstant(1)) ctx.Cache() = packed;
+    }
+    const float* wp = packed.data<float>();
+    const float* xd = o.x->data<float>();
+    const std::int64_t span = p.dilation * (kk - 1);
+    ThreadPool& pool = ctx.pool();
+    const std::int64_t want = 2 * pool.size();
+    std::int64_t block = 20 * kTapCols;
+    if ((lout + block - 1) / block * p.group < want)
+        block = std::max<std::int64_t>(4 * kTapCols, ((lout + want - 1) / want + kTapCols - 1) / kTapCols * kTapCols);
+    const std::int64_t blocks = (lout + block - 1) / block;
+    std::int64_t split = 1;
+    while (blocks * p.group * split < want && mg / (split * 2) >= 32) split *= 2;
+    const std::int64_t rows = ((mg + split - 1) / split + kTapRows - 1) / kTapRows * kTapRows;
+    const std::int64_t ls = block + span + kTapCols;  // row stride of a task's input block
+    ctx.CheckShape({cg, ls}, DType::Float32);
+    for (std::int64_t b = 0; b < o.n; ++b) {
+        const float* xb = xd + b * o.c * o.l;
+        float* yb = yd + b * m * lout;
+        const float* rb = residual ? residual + b * m * lout : nullptr;
+        pool.ParallelFor(blocks * p.group * split, 1, [&](std::int64_t j0, std::int64_t j1) {
+            thread_local std::vector<float> local;
+            if (local.size() < static_cast<std::size_t>(cg * ls)) local.resize(static_cast<std::size_t>(cg * ls));
+            for (std::int64_t j = j0; j < j1; ++j) {
+                const std::int64_t g = j % p.group, r0 = (j / p.group) % split * rows;
+                const std::int64_t t0 = j / (p.group * split) * block;
+                const std::int64_t n = std::min(block, lout - t0), mr = std::min(rows, mg - r0);
+                if (mr <= 0) continue;
+                // Input columns t0 - padBegin .. t0 - padBegin + n + span, zero outside x.
+                const std::int64_t first = t0 - p.padBegin;
+                for (std::int64_t c = 0; c < cg; ++c) {
+                    const float* xr = xb + (g * cg + c) * o.l;
+                    float* row = local.data() + c * ls;
+                    const std::int64_t lo = std::clamp<std::int64_t>(-first, 0, ls);
+                    const std::int64_t hi = std::clamp<std::int64_t>(o.l - first, lo, ls);
+                    std::fill(row, row + lo, 0.f);
+                    if (leaky) {
+                        for (std::int64_t i = lo; i < hi; ++i) {
+                            const float v = xr[first + i];
+                            row[i] = v >= 0 ? v : v * alpha;
+                        }
+                    } else {
+                        std::memcpy(row + lo, xr + first + lo, sizeof(float) * (hi - lo));
+                    }
+                    std::fill(row + hi, row + ls, 0.f);
+                }
+                const std::int64_t yoff = g * mg * lout + t0;
+                ConvTaps(wp + g * groupPacked, cg, kk, p.dilation, local.data(), ls, yb + yoff, lout,
+                         o.bias ? o.bias + g * mg : nullptr, rb ? rb + yoff : nullptr, r0, r0 + mr, n);
             }
         });
     }
@@ -295,17 +366,27 @@ void ConvKernel(OpContext& ctx) {
     // Fused by the executor: a LeakyRelu on the input and an Add of a residual on the output.
     const Attribute* pre = ctx.Attr(kPreLeakyAlpha);
     const float alpha = pre ? pre->f : 1.f;
+    const std::int64_t cg = o.c / p.group, mg = m / p.group;
+    const bool direct = o.k == 1 && p.padBegin == 0 && lout == o.l && !pre;
+    const bool regs = cg > 1 && p.stride == 1 && !direct && ConvTapsSupported();
+    // A residual of the output's shape joins the products as they are stored (or, on the
+    // BLAS paths, before they accumulate onto y).
+    const bool residualFirst = ctx.HasInput(3) && ctx.Input(3).shape() == y.shape();
+    if (regs) {
+        RegisterTapConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha,
+                        residualFirst ? ctx.Input(3).data<float>() : nullptr);
+        if (ctx.HasInput(3) && !residualFirst) AddResidual(ctx, ctx.Input(3), y);
+        ctx.SetOutput(0, std::move(y));
+        return;
+    }
     for (std::int64_t b = 0; b < o.n; ++b) {
         float* yb = yd + b * m * lout;
         pool.ParallelFor(m, 16, [&](std::int64_t m0, std::int64_t m1) {
             for (std::int64_t oc = m0; oc < m1; ++oc) std::fill_n(yb + oc * lout, lout, o.bias ? o.bias[oc] : 0.f);
         });
     }
-    // A residual of the output's shape is added before the products accumulate onto it.
-    const bool residualFirst = ctx.HasInput(3) && ctx.Input(3).shape() == y.shape();
     if (residualFirst) AddResidual(ctx, ctx.Input(3), y);
 
-    const std::int64_t cg = o.c / p.group, mg = m / p.group;
     const float* xd = o.x->data<float>();
     if (pre && (cg == 1 || p.stride != 1)) {
         // These paths read x directly; give them the activated input.
