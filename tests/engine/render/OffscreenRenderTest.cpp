@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -139,6 +140,36 @@ TEST(OffscreenLetterbox, CanvasSitsCentredBetweenBars) {
     EXPECT_EQ(shot->At(100, 50), kBlue);
     EXPECT_EQ(shot->At(145, 95), (Color8{255, 255, 255, 255}));
     EXPECT_EQ(shot->At(151, 95), (Color8{0, 0, 0, 255}));
+}
+
+// The window back end, on whatever video driver the environment names (the tests run with
+// SDL_VIDEODRIVER=offscreen); a resize moves the letterboxing with the next frame. SDL's
+// software renderer, because the offscreen driver's GL surface keeps its first size.
+TEST(WindowRenderer, LetterboxesAndFollowsResizes) {
+    SdlRenderer::WindowOptions options;
+    options.size = {400, 400};
+    options.vsync = false;
+    options.software = true;
+    auto r = SdlRenderer::OpenWindow(options);
+    if (!r) GTEST_SKIP() << "no video driver can open a window here";
+    struct Case { Vec2i size; RectI area; };
+    const Case cases[] = {{{400, 400}, {87, 0, 225, 400}}, {{600, 300}, {215, 0, 169, 300}}, {{270, 960}, {0, 240, 270, 480}}};
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(r->NativeWindow(), c.size.x, c.size.y);
+        SDL_PumpEvents();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {}
+        r->BeginFrame(Color::FromBytes(kBlue));
+        r->EndFrame();
+        ASSERT_EQ(r->OutputSize(), c.size);
+        EXPECT_EQ(r->Viewport().area, c.area);
+        std::optional<Image> shot = r->ReadPixels();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->At(c.area.x + c.area.w / 2, c.area.y + c.area.h / 2), kBlue);
+        Color8 bar = c.area.x > 0 ? shot->At(c.area.x / 2, c.size.y / 2) : shot->At(c.size.x / 2, c.area.y / 2);
+        EXPECT_EQ(bar, (Color8{0, 0, 0, 255}));
+        r->Present();
+    }
 }
 
 TEST(OffscreenText, TextLandsInsideItsBox) {

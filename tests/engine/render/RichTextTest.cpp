@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,19 @@ TEST(RichText, ParsesTagsAndKeepsMalformedOnesAsText) {
 TEST(RichText, StripLeavesWhatTheReaderSees) {
     EXPECT_EQ(StripRichText("Ahora tienes <color=#FFD700><b>5</b></color> tickets"), "Ahora tienes 5 tickets");
     EXPECT_EQ(StripRichText("<color=zz>¡Hola!"), "<color=zz>¡Hola!");
+}
+
+TEST(Utf8, DecodesAndReplacesBrokenBytes) {
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"Pofo", U"Pofo"},
+        {"¡Ñandú!", U"¡Ñandú!"},
+        {"♥★☺♪", U"♥★☺♪"},
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+        {"a\xFF" "b", U"a\uFFFDb"},   // not a lead byte
+        {"\xC3", U"\uFFFD"},          // cut short
+        {"\xE2\x82x", U"\uFFFD\uFFFDx"},  // bad continuation
+    };
+    for (const auto& [bytes, points] : cases) EXPECT_EQ(DecodeUtf8(bytes), points) << bytes;
 }
 
 }  // namespace
