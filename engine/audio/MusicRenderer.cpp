@@ -10,8 +10,9 @@
 namespace engine::audio {
 namespace {
 
-// Notes are slightly shorter than their steps so repeated notes stay separate.
-constexpr float kLegato = 0.92f;
+// Each note ends this fraction of a step early, so repeated notes stay separate while long
+// notes still join the next one.
+constexpr float kArticulation = 0.08f;
 
 std::vector<float> RenderNote(const MusicInstrument& in, const MusicNote& note, float noteSeconds, int sampleRate,
                               uint32_t seed) {
@@ -78,7 +79,7 @@ ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
         const float gl = std::cos(angle) * std::numbers::sqrt2_v<float> * in.volume;
         const float gr = std::sin(angle) * std::numbers::sqrt2_v<float> * in.volume;
         for (const auto& note : part.notes) {
-            const float seconds = static_cast<float>(note.length * step) * kLegato;
+            const float seconds = static_cast<float>((note.length - kArticulation) * step);
             Key key{part.instrument, note.frequencies, note.length, note.velocity};
             auto cached = cache.find(key);
             if (cached == cache.end())
