@@ -4,6 +4,7 @@
 
 #include "engine/infer/Broadcast.h"
 #include "engine/infer/Kernels.h"
+#include "engine/infer/ThreadPool.h"
 
 namespace engine::infer::detail {
 namespace {
@@ -22,10 +23,11 @@ void Apply(OpContext& ctx, const Tensor& a, const Tensor& b, Tensor& out, F f) {
     const T* pb = b.data<T>();
     R* po = out.mutable_data<R>();
     if (a.shape() == b.shape()) {
-        for (std::int64_t i = 0, n = a.size(); i < n; ++i) po[i] = f(pa[i], pb[i]);
+        ctx.pool().ParallelFor(a.size(), 1 << 15, [&](std::int64_t i0, std::int64_t i1) {
+            for (std::int64_t i = i0; i < i1; ++i) po[i] = f(pa[i], pb[i]);
+        });
         return;
     }
-    (void)ctx;
     std::int64_t o = 0;
     ForEachRow<2>(out.shape(), {&a.shape(), &b.shape()}, [&](std::int64_t n, auto off, auto step) {
         const T* x = pa + off[0];

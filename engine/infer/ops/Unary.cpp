@@ -5,9 +5,13 @@
 
 #include "engine/infer/Broadcast.h"
 #include "engine/infer/Kernels.h"
+#include "engine/infer/ThreadPool.h"
 
 namespace engine::infer::detail {
 namespace {
+
+// Below this many elements a map is cheaper than waking the other threads.
+constexpr std::int64_t kParallelGrain = 1 << 15;
 
 Tensor SameShapeOutput(OpContext& ctx, const Tensor& x) {
     if (ctx.CanOverwrite(0)) return x;
@@ -21,7 +25,9 @@ void FloatMap(OpContext& ctx, F f) {
     Tensor out = SameShapeOutput(ctx, x);
     const float* px = x.data<float>();
     float* po = out.mutable_data<float>();
-    for (std::int64_t i = 0, n = x.size(); i < n; ++i) po[i] = f(px[i]);
+    ctx.pool().ParallelFor(x.size(), kParallelGrain, [&](std::int64_t i0, std::int64_t i1) {
+        for (std::int64_t i = i0; i < i1; ++i) po[i] = f(px[i]);
+    });
     ctx.SetOutput(0, std::move(out));
 }
 
