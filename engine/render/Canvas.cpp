@@ -139,7 +139,9 @@ Image Canvas::ToImage() const {
         for (int x = 0; x < width_; ++x) {
             const float* p = &px[(static_cast<std::size_t>(y) * width_ + x) * 4];
             float a = std::clamp(p[3], 0.f, 1.f);
-            row[x] = a > 0.f ? Color{p[0] / a, p[1] / a, p[2] / a, a}.ToBytes() : Color8{};
+            if (a <= 0.f) { row[x] = {}; continue; }
+            float inv = 1.f / a;
+            row[x] = {UnitToByte(p[0] * inv), UnitToByte(p[1] * inv), UnitToByte(p[2] * inv), UnitToByte(a)};
         }
     }
     return img;
