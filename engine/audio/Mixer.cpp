@@ -154,46 +154,51 @@ const Mixer::Voice* Mixer::Resolve(VoiceHandle h) const { return const_cast<Mixe
 
 VoiceHandle Mixer::StartVoice(const VoiceStart& start) {
     if (!start.clip || start.clip->Frames() == 0) return {};
-    ClipPtr released;  // dropped after the lock, on this (game) thread
+    // Clips are dropped and the log written after the lock, on this (game) thread.
+    ClipPtr released;
     std::vector<ClipPtr> finishedClips;
-    AudioLockGuard guard(*lock_);
-
-    Voice* slot = nullptr;
-    for (auto& v : voices_) {
-        if (v.inUse && v.finished) {
-            v.inUse = false;
-            finishedClips.push_back(std::move(v.clip));
+    bool stole = false;
+    VoiceHandle handle;
+    {
+        AudioLockGuard guard(*lock_);
+        Voice* slot = nullptr;
+        for (auto& v : voices_) {
+            if (v.inUse && v.finished) {
+                v.inUse = false;
+                finishedClips.push_back(std::move(v.clip));
+            }
+            if (!slot && !v.inUse) slot = &v;
         }
-        if (!slot && !v.inUse) slot = &v;
-    }
-    if (!slot) {
-        // Steal the oldest voice, one-shots first: a looping music voice should survive a burst.
-        Voice* oldest = nullptr;
-        for (int pass = 0; pass < 2 && !oldest; ++pass)
-            for (auto& v : voices_)
-                if ((pass == 1 || v.oneShot) && (!oldest || v.order < oldest->order)) oldest = &v;
-        slot = oldest;
-        released = std::move(slot->clip);
-        Log::Warning("Mixer: out of voices; stopped the oldest to play " + start.clip->Name());
-    }
+        if (!slot) {
+            // Steal the oldest voice, one-shots first: a looping music voice should survive a burst.
+            Voice* oldest = nullptr;
+            for (int pass = 0; pass < 2 && !oldest; ++pass)
+                for (auto& v : voices_)
+                    if ((pass == 1 || v.oneShot) && (!oldest || v.order < oldest->order)) oldest = &v;
+            slot = oldest;
+            released = std::move(slot->clip);
+            stole = true;
+        }
 
-    const uint32_t generation = slot->generation + 1;
-    *slot = Voice{};
-    slot->generation = generation;
-    slot->inUse = true;
-    slot->oneShot = start.oneShot;
-    slot->clip = start.clip;
-    slot->volume = std::clamp(start.volume, 0.f, 1.f);
-    slot->pitch = std::clamp(start.pitch, 0.01f, 8.f);
-    slot->loop = start.loop;
-    slot->group = std::clamp(start.group, 0, static_cast<int>(layout_.groups.size()) - 1);
-    slot->tap = start.tap >= 0 && start.tap < static_cast<int>(taps_.size()) && taps_[static_cast<size_t>(start.tap)]->inUse
-                    ? start.tap
-                    : -1;
-    const double startFrame = std::max(0.0, start.startTime) * start.clip->SampleRate();
-    slot->position = std::min(startFrame, static_cast<double>(start.clip->Frames()));
-    slot->order = ++startCounter_;
-    return {static_cast<int>(slot - voices_.data()), generation};
+        const uint32_t generation = slot->generation + 1;
+        *slot = Voice{};
+        slot->generation = generation;
+        slot->inUse = true;
+        slot->oneShot = start.oneShot;
+        slot->clip = start.clip;
+        slot->volume = std::clamp(start.volume, 0.f, 1.f);
+        slot->pitch = std::clamp(start.pitch, 0.01f, 8.f);
+        slot->loop = start.loop;
+        slot->group = std::clamp(start.group, 0, static_cast<int>(layout_.groups.size()) - 1);
+        const bool tapOk = start.tap >= 0 && start.tap < static_cast<int>(taps_.size()) && taps_[static_cast<size_t>(start.tap)]->inUse;
+        slot->tap = tapOk ? start.tap : -1;
+        const double startFrame = std::max(0.0, start.startTime) * start.clip->SampleRate();
+        slot->position = std::min(startFrame, static_cast<double>(start.clip->Frames()));
+        slot->order = ++startCounter_;
+        handle = {static_cast<int>(slot - voices_.data()), generation};
+    }
+    if (stole) Log::Warning("Mixer: out of voices; stopped the oldest to play " + start.clip->Name());
+    return handle;
 }
 
 void Mixer::StopVoice(VoiceHandle h) {

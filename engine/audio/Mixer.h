@@ -82,7 +82,6 @@ public:
     // Replaces the lock game-thread calls take; nullptr restores the built-in mutex. Only
     // change it while nothing renders.
     void SetLock(AudioLock* lock);
-    AudioLock& Lock() const { return *lock_; }
 
     // Voices: the layer under AudioSource. Handles go stale when their voice ends; calls with
     // a stale handle do nothing and queries answer as for a stopped voice.

@@ -67,7 +67,7 @@ ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
     std::vector<float> out(std::max<size_t>(frames, 1) * 2, 0.f);
 
     // Identical notes of an instrument sound identical, so each is rendered once.
-    using Key = std::tuple<std::string, std::vector<float>, int, float>;
+    using Key = std::tuple<std::string, std::vector<float>, int>;
     std::map<Key, std::vector<float>> cache;
     uint32_t instrumentSeed = 1;
     for (const auto& part : song.parts) {
@@ -80,7 +80,7 @@ ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
         const float gr = std::sin(angle) * std::numbers::sqrt2_v<float> * in.volume;
         for (const auto& note : part.notes) {
             const float seconds = static_cast<float>((note.length - kArticulation) * step);
-            Key key{part.instrument, note.frequencies, note.length, note.velocity};
+            Key key{part.instrument, note.frequencies, note.length};
             auto cached = cache.find(key);
             if (cached == cache.end())
                 cached = cache.emplace(key, RenderNote(in, note, seconds, sampleRate, instrumentSeed * 7919u)).first;

@@ -132,7 +132,10 @@ std::vector<SfxRecipe> LoadSfxRecipes(const std::string& folder, std::vector<std
                 ++it;
                 continue;
             }
-            if (auto r = ParseSfxRecipe(it->text, it->name, it->file, lookup, errors))
+            if (baseFailed) {
+                errors.push_back(it->file + ": key \"base\": the sound \"" + it->base + "\" has errors, so this variant is left out");
+                failed.push_back(it->name);
+            } else if (auto r = ParseSfxRecipe(it->text, it->name, it->file, lookup, errors))
                 done.emplace(it->name, std::move(*r));
             else
                 failed.push_back(it->name);

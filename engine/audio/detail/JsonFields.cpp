@@ -88,7 +88,7 @@ std::string JsonFields::Choice(std::string_view key, std::string def, std::initi
     const auto* v = Lookup(key);
     if (!v) return def;
     std::string list;
-    for (auto o : options) list += (list.empty() ? "" : ", ") + std::string(o);
+    for (auto o : options) list += (list.empty() ? "" : ", ") + (o.empty() ? std::string("\"\" (none)") : std::string(o));
     if (v->is_string()) {
         const auto s = v->get<std::string>();
         for (auto o : options)

@@ -113,16 +113,18 @@ TEST(RecipeFolder, LoadsGoodFilesAndReportsTheRest) {
     dir.Write("zapEVILRAD.json", R"({"base": "zapEVIL", "post": {"crushBits": 4}})");
     dir.Write("broken.json", R"({"layers": [{"wave": 3}]})");
     dir.Write("orphan.json", R"({"base": "nothing"})");
+    dir.Write("brokenEVIL.json", R"({"base": "broken", "transpose": -7})");
     dir.Write("notes.txt", "not a recipe");
     std::vector<std::string> errors;
     const auto recipes = LoadSfxRecipes(dir.Path(), errors);
     std::vector<std::string> names;
     for (const auto& r : recipes) names.push_back(r.name);
     EXPECT_EQ(names, (std::vector<std::string>{"zap", "zapEVIL", "zapEVILRAD"}));
-    ASSERT_EQ(errors.size(), 2u);
-    std::string all = errors[0] + "\n" + errors[1];
+    ASSERT_EQ(errors.size(), 3u);
+    std::string all = errors[0] + "\n" + errors[1] + "\n" + errors[2];
     EXPECT_NE(all.find("broken.json: key \"layers[0].wave\""), std::string::npos) << all;
-    EXPECT_NE(all.find("orphan.json: key \"base\""), std::string::npos) << all;
+    EXPECT_NE(all.find("brokenEVIL.json: key \"base\": the sound \"broken\" has errors"), std::string::npos) << all;
+    EXPECT_NE(all.find("orphan.json: key \"base\": no sound named \"nothing\""), std::string::npos) << all;
 }
 
 TEST(RecipeFolder, MissingFolderIsAnError) {
