@@ -302,3 +302,38 @@ TEST(Mixer, GameThreadCallsWhileTheAudioThreadRenders) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<float> CaptureScene() {
+    Mixer mixer(LayoutWithMasterSettings(GroupParam::WobbleDepth, 30.f));
+    NullAudioOutput out;
+    out.Start(mixer);
+    out.SetCapture(true);
+    AudioSource a(mixer), b(mixer);
+    a.SetClip(Sine(330.f, 0.4f));
+    a.SetPitch(1.07f);
+    a.Play();
+    out.Advance(0.1f, 300);
+    b.PlayOneShot(Sine(990.f, 0.2f), 0.5f);
+    mixer.SetFloat("lowPassCutoff", 800.f);
+    out.Advance(0.4f, 512);
+    return out.Captured();
+}
+
+TEST(NullAudioOutput, RendersOnlyWhenAskedAndAlwaysTheSame) {
+    Mixer mixer;
+    NullAudioOutput out;
+    EXPECT_FALSE(out.IsRunning());
+    ASSERT_TRUE(out.Start(mixer));
+    EXPECT_EQ(out.Render(100).size(), 200u);
+    out.Advance(0.5f, 1024);
+    EXPECT_EQ(mixer.RenderedFrames(), 100u + 24000u);
+
+    const auto first = CaptureScene();
+    EXPECT_EQ(first.size(), static_cast<size_t>(0.5f * 48000) * 2);
+    EXPECT_GT(Peak(first), 0.3f);
+    EXPECT_EQ(first, CaptureScene()) << "the same calls give the same samples";
+}
+
+}  // namespace
