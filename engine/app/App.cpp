@@ -11,6 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/app/AudioService.h"
+#include "engine/app/Presentation.h"
+#include "engine/app/UiCommands.h"
 #include "engine/automation/Console.h"
 #include "engine/net/Http.h"
 #include "engine/core/World.h"
@@ -76,6 +79,7 @@ void App::Launch() {
         WallClock::Install(nullptr);
     }
     OpenStore();
+    AudioService::Start(options_.headless);
     running_ = true;
     quitRequested_ = false;
     if (boot_) boot_(*this);
@@ -87,7 +91,10 @@ void App::Frame(double dt) {
     if (manualClock_) manualClock_->Advance(dt);
     beginFrame_.Invoke();
     Http::Pump();
+    Presentation::BeginFrame();
     World::RunFrame(dt);
+    Presentation::EndFrame();
+    if (options_.headless) AudioService::Advance(dt);
     endFrame_.Invoke();
 }
 
@@ -158,6 +165,7 @@ void App::Settle(double maxSeconds) {
 }
 
 void App::RegisterScriptCommands() {
+    RegisterUiScriptCommands();
     Script::RegisterCommand("settle", "[MAX_SECONDS]", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
         double max = a.empty() ? 10.0 : ParseFloatArg(a[0]);
         if (!(max >= 0)) throw ConsoleError("settle: MAX_SECONDS must be >= 0");
@@ -167,6 +175,8 @@ void App::RegisterScriptCommands() {
 
 int App::Main() {
     RegisterScriptCommands();
+    if (!options_.headless && !Presentation::OpenWindow())
+        Log::Error("No game window could be opened; the game runs without one");
     Launch();
     int code = 0;
     if (options_.headless) {
@@ -195,6 +205,8 @@ int App::Main() {
         }
     }
     if (running_) Quit();
+    Presentation::Close();
+    AudioService::Stop();
     std::cout.flush();
     return code;
 }

@@ -1,0 +1,83 @@
+#include "engine/app/Presentation.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiRenderPass.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::unique_ptr<SdlRenderer> window;
+    std::unique_ptr<SdlRenderer> offscreen;  // made on the first headless screenshot
+    bool inFrame = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+constexpr Color kBackdrop{0.99f, 0.93f, 0.88f, 1.f};
+
+}  // namespace
+
+bool Presentation::OpenWindow() {
+    if (S().window) return true;
+    SdlRenderer::WindowOptions options;
+    S().window = SdlRenderer::OpenWindow(options);
+    if (!S().window) return false;
+    ui::UiRenderPass::SetTarget(S().window.get());
+    return true;
+}
+
+void Presentation::Close() {
+    ui::UiRenderPass::SetTarget(nullptr);
+    if (S().window || S().offscreen) ui::UiRenderPass::Release();
+    S().window.reset();
+    S().offscreen.reset();
+    S().inFrame = false;
+}
+
+SdlRenderer* Presentation::window() { return S().window.get(); }
+
+void Presentation::BeginFrame() {
+    if (!S().window) return;
+    S().window->BeginFrame(kBackdrop);
+    S().inFrame = true;
+}
+
+void Presentation::EndFrame() {
+    if (!S().window || !S().inFrame) return;
+    S().window->EndFrame();
+    S().window->Present();
+    S().inFrame = false;
+}
+
+bool Presentation::Screenshot(const std::string& path) {
+    std::optional<Image> pixels;
+    if (S().window) {
+        // Re-draw the current state: the last frame has already been presented.
+        S().window->BeginFrame(kBackdrop);
+        ui::UiRenderPass::Draw(*S().window);
+        S().window->EndFrame();
+        pixels = S().window->ReadPixels();
+    } else {
+        if (!S().offscreen) {
+            S().offscreen = SdlRenderer::OpenOffscreen({1080, 1920});
+            if (!S().offscreen) return false;
+        }
+        S().offscreen->BeginFrame(kBackdrop);
+        ui::UiRenderPass::Draw(*S().offscreen);
+        S().offscreen->EndFrame();
+        pixels = S().offscreen->ReadPixels();
+    }
+    if (!pixels) {
+        Log::Error("Screenshot: the renderer gave no pixels");
+        return false;
+    }
+    return SavePng(*pixels, path);
+}
+
+}  // namespace engine

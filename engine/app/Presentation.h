@@ -1,0 +1,27 @@
+#pragma once
+// What the player sees: the renderer the interface draws into each frame. A windowed run
+// opens a window and presents every frame; a headless run draws nothing until a screenshot
+// asks, then renders the current state off-screen at the reference canvas size.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SdlRenderer;
+
+class Presentation {
+public:
+    // Opens the game window and makes it the interface's target. False (logged) on failure.
+    static bool OpenWindow();
+    static void Close();
+    static SdlRenderer* window();
+
+    // Frame brackets for the windowed loop (no-ops without a window).
+    static void BeginFrame();
+    static void EndFrame();
+
+    // Writes a PNG of the current screen. False (logged) on failure.
+    static bool Screenshot(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/app/UiCommands.h"
+
+#include <ostream>
+
+#include "engine/app/Presentation.h"
+#include "engine/automation/Console.h"
+#include "engine/automation/Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Inject.h"
+#include "engine/ui/UiAutomation.h"
+
+namespace engine {
+namespace {
+
+GameObject& Resolve(const std::string& path) {
+    GameObject* g = GameObject::Find(path);
+    if (!g) throw ConsoleError("no active object at '" + path + "'");
+    return *g;
+}
+
+void Check(const ui::UiActionResult& r) {
+    if (!r.ok) throw ConsoleError(r.message);
+}
+
+std::string Join(const Script::Args& a, size_t from) {
+    std::string s;
+    for (size_t i = from; i < a.size(); ++i) s += (i > from ? " " : "") + a[i];
+    return s;
+}
+
+}  // namespace
+
+void RegisterUiScriptCommands() {
+    Script::RegisterCommand("tap", "PATH", [](ScriptHost&, const Script::Args& a, std::ostream&) {
+        if (a.size() != 1) throw ConsoleError("usage: tap PATH");
+        Check(ui::UiAutomation::Tap(Resolve(a[0])));
+    });
+    Script::RegisterCommand("drag", "FROM-PATH TO-PATH [SECONDS]",
+                            [](ScriptHost& host, const Script::Args& a, std::ostream&) {
+        if (a.size() < 2 || a.size() > 3) throw ConsoleError("usage: drag FROM-PATH TO-PATH [SECONDS]");
+        float seconds = a.size() == 3 ? ParseFloatArg(a[2]) : 0.3f;
+        if (!(seconds >= 0)) throw ConsoleError("seconds must be >= 0");
+        Check(ui::UiAutomation::Drag(Resolve(a[0]), Resolve(a[1]), seconds));
+        // Frames until the finger is lifted; bounded in case the drag never ends.
+        for (int i = 0; i < 60 * 600 && ui::UiAutomation::dragging() && host.running(); ++i) host.RunFrames(1);
+    });
+    Script::RegisterCommand("type", "PATH TEXT", [](ScriptHost&, const Script::Args& a, std::ostream&) {
+        if (a.size() < 2) throw ConsoleError("usage: type PATH TEXT");
+        Check(ui::UiAutomation::TypeText(Resolve(a[0]), Join(a, 1)));
+    });
+    Script::RegisterCommand("key", "NAME", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
+        if (a.size() != 1) throw ConsoleError("usage: key NAME");
+        if (!InputInjector::TapKey(a[0])) throw ConsoleError("unknown key '" + a[0] + "'");
+        host.RunFrames(1);
+    });
+    Script::RegisterCommand("screenshot", "FILE", [](ScriptHost&, const Script::Args& a, std::ostream&) {
+        if (a.size() != 1) throw ConsoleError("usage: screenshot FILE");
+        if (!Presentation::Screenshot(a[0])) throw ConsoleError("could not write '" + a[0] + "'");
+    });
+}
+
+}  // namespace engine
