@@ -16,6 +16,11 @@ DebugConsole*& Current() {
     return c;
 }
 
+bool& Visible() {
+    static bool v = false;
+    return v;
+}
+
 bool IsToggleKey(const SDL_Event& e) {
     // By position, so that layouts without a backquote key (Spanish: º) still have it.
     return e.type == SDL_KEYDOWN && !e.key.repeat &&
@@ -76,17 +81,13 @@ DebugConsole::~DebugConsole() {
 
 DebugConsole* DebugConsole::current() { return Current(); }
 
-void DebugConsole::SetVisible(bool on) {
-    if (on && !visible_) {
-        focusInput_ = scrollToBottom_ = true;
-        focusFrames_ = 3;
-    }
-    visible_ = on;
-}
+bool DebugConsole::visible() { return Visible(); }
+void DebugConsole::SetVisible(bool on) { Visible() = on; }
 
 bool DebugConsole::HandleEvent(const SDL_Event& e) {
     if (IsToggleKey(e)) {
         Toggle();
+        if (Visible()) focusFrames_ = 3;
         swallowText_ = true;  // the character the key types follows as text input
         return true;
     }
@@ -95,7 +96,7 @@ bool DebugConsole::HandleEvent(const SDL_Event& e) {
         return true;
     }
     if (e.type == SDL_KEYDOWN) swallowText_ = false;
-    if (!visible_) return false;
+    if (!Visible()) return false;
     ImGui::SetCurrentContext(context_);
     ImGui_ImplSDL2_ProcessEvent(&e);
     const ImGuiIO& io = ImGui::GetIO();
@@ -107,7 +108,13 @@ bool DebugConsole::HandleEvent(const SDL_Event& e) {
 }
 
 void DebugConsole::Draw() {
-    if (!visible_) return;
+    bool shown = Visible();
+    if (shown && !wasVisible_) {
+        focusInput_ = scrollToBottom_ = true;
+        focusFrames_ = 3;
+    }
+    wasVisible_ = shown;
+    if (!shown) return;
     ImGui::SetCurrentContext(context_);
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -122,7 +129,10 @@ void DebugConsole::Panel() {
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos({0, 0}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({io.DisplaySize.x, io.DisplaySize.y * 0.5f}, ImGuiCond_FirstUseEver);
-    if (!ImGui::Begin("Console", &visible_, ImGuiWindowFlags_NoCollapse)) {
+    bool open = true;
+    bool expanded = ImGui::Begin("Console", &open, ImGuiWindowFlags_NoCollapse);
+    if (!open) Visible() = false;  // the panel's close box
+    if (!expanded) {
         ImGui::End();
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The in-game debug console: a Dear ImGui panel over the SDL renderer with the log and a
 // command line. Backquote shows and hides it; the game can show it as a whole (a remote
-// switch does). While shown, the keys and touches it takes do not reach the game. Only a
-// windowed run creates one: headless runs never start ImGui.
+// switch does) through the static visibility, which also works where no console exists.
+// While shown, the keys and touches it takes do not reach the game. Only a windowed run
+// creates one: headless runs never start ImGui.
 #include <memory>
 #include <string>
 
@@ -23,9 +24,11 @@ public:
     DebugConsole(const DebugConsole&) = delete;
     DebugConsole& operator=(const DebugConsole&) = delete;
 
-    bool visible() const { return visible_; }
-    void SetVisible(bool on);
-    void Toggle() { SetVisible(!visible_); }
+    // Shown or hidden as a whole; kept when no console exists (headless) and taken up by the
+    // one a window makes.
+    static bool visible();
+    static void SetVisible(bool on);
+    static void Toggle() { SetVisible(!visible()); }
 
     // True when the console took the event and the game must not see it.
     bool HandleEvent(const SDL_Event& event);
@@ -46,7 +49,7 @@ private:
     ImGuiContext* context_ = nullptr;
     ConsoleLog log_;
     ConsoleSession session_;
-    bool visible_ = false;
+    bool wasVisible_ = false;
     bool focusInput_ = false;
     bool swallowText_ = false;
     bool scrollToBottom_ = false;

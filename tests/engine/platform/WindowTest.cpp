@@ -46,6 +46,7 @@ struct Window : ::testing::Test {
         Orientation::Reset();
         AppEvents::Reset();
         ui::EventSystem::Reset();
+        DebugConsole::SetVisible(false);
         window = AppWindow::Open();
         if (!window) GTEST_SKIP() << "no SDL video driver";
         probe = &GameObject::Create("Probe").AddComponent<Probe>();
@@ -151,7 +152,7 @@ TEST_F(Window, BackquoteOpensTheConsoleWhichTakesTypingAndRunsCommands) {
     Key(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, true);
     Text("`");
     Frame();
-    EXPECT_TRUE(window->console()->visible());
+    EXPECT_TRUE(DebugConsole::visible());
     Frame();  // the command line takes the keyboard focus
     Text("echo hola");
     Frame();
@@ -171,7 +172,7 @@ TEST_F(Window, BackquoteOpensTheConsoleWhichTakesTypingAndRunsCommands) {
     Key(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, true);
     Text("`");
     Frame();
-    EXPECT_FALSE(window->console()->visible());
+    EXPECT_FALSE(DebugConsole::visible());
     Text("ok");
     Frame();
     EXPECT_EQ(typed, "ok");
