@@ -3,6 +3,7 @@
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
 
@@ -27,6 +28,7 @@ void ApplyDrainSpeeds(PlayerStatusBars& bars) {
 void BuildHouseScene(engine::Scene&) {
     using engine::GameObject;
     GameObject::Create("InvariantCulture").AddComponent<InvariantCultureEverywhere>();
+    AddOnlineServices();
     auto& canvas = GameObject::Create("Canvas");
     auto& barsObject = GameObject::Create("StatusBars", &canvas.transform());
     auto& bars = barsObject.AddComponent<PlayerStatusBars>();

@@ -1,0 +1,5 @@
+#pragma once
+namespace pofo {
+// `net` and `config get KEY`.
+void RegisterOnlineConsoleCommands();
+}  // namespace pofo

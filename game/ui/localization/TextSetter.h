@@ -1,0 +1,25 @@
+#pragma once
+// What a translated label writes into. The interface toolkit's text component plugs in by
+// implementing it; StoredText keeps the text for headless runs and tests until then.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace pofo {
+
+class TextSetter {
+public:
+    virtual ~TextSetter() = default;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+class StoredText : public engine::Component, public TextSetter {
+public:
+    void SetText(const std::string& text) override { text_ = text; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace pofo
