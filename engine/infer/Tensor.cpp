@@ -145,7 +145,9 @@ std::vector<float> Tensor::ToFloats() const {
     std::vector<float> out(static_cast<std::size_t>(size_));
     if (!valid()) return out;
     switch (dtype_) {
-        case DType::Float32: std::memcpy(out.data(), raw(), bytes()); break;
+        case DType::Float32:
+            if (!out.empty()) std::memcpy(out.data(), raw(), bytes());
+            break;
         case DType::Int64:
             for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(data<std::int64_t>()[i]);
             break;
