@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine::ui {
 namespace {
@@ -63,6 +64,10 @@ void Selectable::ApplyLook(float dt, bool instant) {
     float t = instant || colors.fadeDuration <= 0 ? 1.f : Mathf::Clamp01(fadeTime_ / colors.fadeDuration);
     tintNow_ = Lerp(tintFrom_, goal, t);
     if (Graphic* g = target_.get()) g->transitionTint = tintNow_;
+    if (auto* image = dynamic_cast<Image*>(target_.get())) {
+        if (!pressedKeyword.empty()) image->material().SetKeyword(pressedKeyword, s == State::Pressed);
+        if (!disabledKeyword.empty()) image->material().SetKeyword(disabledKeyword, s == State::Disabled);
+    }
 
     if (transition != Transition::Scale) return;
     Transform& tr = transform();

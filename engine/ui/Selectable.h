@@ -2,8 +2,12 @@
 // Base of the widgets a player presses (button, toggle, slider, text field): whether it can be
 // used, and how it looks normal, pressed and disabled. The look is either a colour tint on the
 // target graphic, faded over a tenth of a second, or a scale punch of the object: it shrinks
-// while pressed and springs back past its size on release. Disabled always tints.
+// while pressed and springs back past its size on release. Disabled always tints. Besides,
+// a target image drawn by a procedural drawing can switch material keywords for its pressed
+// and disabled looks (the game's button art reads such keywords).
 // Interface timing runs on the unscaled clock, so widgets keep working at time scale 0.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -35,6 +39,9 @@ public:
     ColorBlock colors;
     float pressedScale = 0.9f;   // Scale: size while held
     float releaseSeconds = 0.25f;  // Scale: the spring back
+    // Keywords turned on in the target image's material while pressed / disabled; empty: none.
+    std::string pressedKeyword;
+    std::string disabledKeyword;
 
     Graphic* targetGraphic() const { return target_.get(); }
     void SetTargetGraphic(Graphic* g);

@@ -193,16 +193,21 @@ TEST_F(Widgets, ButtonLooksFollowPressAndInteractable) {
     RectTransform& b = Box(canvas.gameObject(), "Tint", {0, 0}, {200, 200});
     auto& image = b.gameObject().AddComponent<ui::Image>();
     Button& tint = b.gameObject().AddComponent<Button>();
+    tint.pressedKeyword = "_PRESSED_ON";
+    tint.disabledKeyword = "_DISABLED_ON";
 
     InputInjector::TouchDown(1, {100, 100});
     Frames(10);
     ExpectColor(image.transitionTint, tint.colors.pressed);
+    EXPECT_TRUE(image.material().IsKeywordEnabled("_PRESSED_ON"));
     InputInjector::TouchUp(1, {100, 100});
     Frames(10);
     ExpectColor(image.transitionTint, tint.colors.normal);
+    EXPECT_FALSE(image.material().IsKeywordEnabled("_PRESSED_ON"));
     tint.SetInteractable(false);
     Frames(10);
     ExpectColor(image.transitionTint, tint.colors.disabled);
+    EXPECT_TRUE(image.material().IsKeywordEnabled("_DISABLED_ON"));
 
     RectTransform& p = Box(canvas.gameObject(), "Punch", {400, 0}, {200, 200});
     p.gameObject().AddComponent<ui::Image>();
