@@ -1,6 +1,8 @@
 #include "engine/app/App.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -16,6 +18,9 @@
 #include "engine/app/UiCommands.h"
 #include "engine/automation/Console.h"
 #include "engine/net/Http.h"
+#include "engine/platform/AppEvents.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FrameRate.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "engine/store/Prefs.h"
@@ -25,14 +30,17 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "pofo";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/pofo";
-    return fs::current_path() / "pofo-data";
-}
+namespace {
+// SIGINT/SIGTERM (Ctrl+C, a stopping script) end a windowed run like closing the window.
+std::atomic<bool> g_stopSignal{false};
+extern "C" void OnStopSignal(int) { g_stopSignal = true; }
+}  // namespace
+
+std::filesystem::path DefaultDataDir() { return DataFolder::DefaultPath(); }
 
 App::App(AppOptions options, Boot boot) : options_(std::move(options)), boot_(std::move(boot)) {
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    DataFolder::SetPath(dataDir_);
     current_ = this;
 }
 
@@ -177,6 +185,7 @@ int App::Main() {
     RegisterScriptCommands();
     if (!options_.headless && !Presentation::OpenWindow())
         Log::Error("No game window could be opened; the game runs without one");
+    int quitListener = AppEvents::onQuitRequested().AddListener([this] { RequestQuit(); });
     Launch();
     int code = 0;
     if (options_.headless) {
@@ -194,16 +203,13 @@ int App::Main() {
             }
         }
     } else {
-        using clock = std::chrono::steady_clock;
-        auto last = clock::now();
-        // Paced at 60 frames per second; a platform pump may request the quit.
-        while (running_ && !quitRequested_) {
-            auto now = clock::now();
-            Frame(std::chrono::duration<double>(now - last).count());
-            last = now;
-            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
-        }
+        // Paced to the target frame rate; closing the window requests the quit.
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+        FramePacer pacer;
+        while (running_ && !quitRequested_ && !g_stopSignal) Frame(pacer.Wait());
     }
+    AppEvents::onQuitRequested().RemoveListener(quitListener);
     if (running_) Quit();
     Presentation::Close();
     AudioService::Stop();

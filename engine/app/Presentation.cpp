@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageIO.h"
+#include "engine/platform/AppWindow.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiRenderPass.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 struct State {
-    std::unique_ptr<SdlRenderer> window;
+    std::unique_ptr<AppWindow> window;
     std::unique_ptr<SdlRenderer> offscreen;  // made on the first headless screenshot
     bool inFrame = false;
 };
@@ -25,10 +26,9 @@ constexpr Color kBackdrop{0.99f, 0.93f, 0.88f, 1.f};
 
 bool Presentation::OpenWindow() {
     if (S().window) return true;
-    SdlRenderer::WindowOptions options;
-    S().window = SdlRenderer::OpenWindow(options);
+    S().window = AppWindow::Open();
     if (!S().window) return false;
-    ui::UiRenderPass::SetTarget(S().window.get());
+    ui::UiRenderPass::SetTarget(&S().window->renderer());
     return true;
 }
 
@@ -40,10 +40,11 @@ void Presentation::Close() {
     S().inFrame = false;
 }
 
-SdlRenderer* Presentation::window() { return S().window.get(); }
+SdlRenderer* Presentation::window() { return S().window ? &S().window->renderer() : nullptr; }
 
 void Presentation::BeginFrame() {
     if (!S().window) return;
+    S().window->Pump();
     S().window->BeginFrame(kBackdrop);
     S().inFrame = true;
 }
@@ -51,7 +52,6 @@ void Presentation::BeginFrame() {
 void Presentation::EndFrame() {
     if (!S().window || !S().inFrame) return;
     S().window->EndFrame();
-    S().window->Present();
     S().inFrame = false;
 }
 
@@ -59,10 +59,11 @@ bool Presentation::Screenshot(const std::string& path) {
     std::optional<Image> pixels;
     if (S().window) {
         // Re-draw the current state: the last frame has already been presented.
-        S().window->BeginFrame(kBackdrop);
-        ui::UiRenderPass::Draw(*S().window);
-        S().window->EndFrame();
-        pixels = S().window->ReadPixels();
+        SdlRenderer& r = S().window->renderer();
+        r.BeginFrame(kBackdrop);
+        ui::UiRenderPass::Draw(r);
+        r.EndFrame();
+        pixels = r.ReadPixels();
     } else {
         if (!S().offscreen) {
             S().offscreen = SdlRenderer::OpenOffscreen({1080, 1920});
