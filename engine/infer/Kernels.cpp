@@ -8,6 +8,7 @@ const KernelTable& AllKernels() {
         AddElementwiseKernels(t);
         AddActivationKernels(t);
         AddConvKernels(t);
+        AddConvTransposeKernels(t);
         AddMatMulKernels(t);
         AddIndexingKernels(t);
         AddReduceKernels(t);

@@ -17,6 +17,7 @@ const KernelTable& AllKernels();
 void AddElementwiseKernels(KernelTable& table);
 void AddActivationKernels(KernelTable& table);
 void AddConvKernels(KernelTable& table);
+void AddConvTransposeKernels(KernelTable& table);
 void AddMatMulKernels(KernelTable& table);
 void AddIndexingKernels(KernelTable& table);
 void AddReduceKernels(KernelTable& table);

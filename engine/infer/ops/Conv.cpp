@@ -1,5 +1,6 @@
-// 1-D Conv and ConvTranspose. Dense groups go through im2col (col2im) and one sgemm per group;
-// depthwise convolution, where a product would be one row long, runs a direct loop.
+// 1-D Conv. Stride 1 with dense groups runs on the AVX2 register kernel (ConvTaps.h) or, on
+// older CPUs, one BLAS product per tap; strided convolution goes through im2col; depthwise
+// convolution, where a product would be one row long, runs a direct loop.
 #include <cblas.h>
 
 #include <algorithm>
@@ -7,91 +8,13 @@
 
 #include "engine/infer/Broadcast.h"
 #include "engine/infer/Kernels.h"
-#include "engine/infer/OpContext.h"
 #include "engine/infer/ThreadPool.h"
+#include "engine/infer/ops/ConvCommon.h"
 #include "engine/infer/ops/ConvTaps.h"
 
 namespace engine::infer::detail {
 namespace {
 
-// Reused between calls on one worker thread; im2col buffers are the largest temporaries.
-// Slot 0 holds padded or im2col inputs, slot 1 an activated input.
-std::vector<float>& Scratch(std::size_t n, int slot) {
-    thread_local std::vector<float> buffers[2];
-    std::vector<float>& buffer = buffers[slot];
-    if (buffer.size() < n) buffer.resize(n);
-    return buffer;
-}
-
-struct Conv1dParams {
-    std::int64_t stride = 1, dilation = 1, padBegin = 0, padEnd = 0, group = 1, outputPadding = 0;
-};
-
-std::int64_t SingleInt(const OpContext& ctx, const char* name, std::int64_t fallback) {
-    std::vector<std::int64_t> v = ctx.AttrInts(name);
-    if (v.empty()) return fallback;
-    if (v.size() != 1) Fail(Str("only 1-D convolution is supported ('", name, "' has ", v.size(), " values)"));
-    return v[0];
-}
-
-Conv1dParams ReadParams(const OpContext& ctx) {
-    Conv1dParams p;
-    p.stride = SingleInt(ctx, "strides", 1);
-    p.dilation = SingleInt(ctx, "dilations", 1);
-    p.group = ctx.AttrInt("group", 1);
-    p.outputPadding = SingleInt(ctx, "output_padding", 0);
-    std::vector<std::int64_t> pads = ctx.AttrInts("pads");
-    if (!pads.empty() && pads.size() != 2) Fail("only 1-D convolution is supported (pads)");
-    if (pads.size() == 2) {
-        p.padBegin = pads[0];
-        p.padEnd = pads[1];
-    }
-    if (p.stride < 1 || p.dilation < 1 || p.group < 1) Fail("strides, dilations and group must be positive");
-    if (p.padBegin < 0 || p.padEnd < 0 || p.outputPadding < 0) Fail("pads must not be negative");
-    if (p.stride > (1 << 20) || p.dilation > (1 << 20) || p.padBegin > (1 << 24) || p.padEnd > (1 << 24) ||
-        p.outputPadding > (1 << 20))
-        Fail("strides, dilations or pads are out of range");
-    return p;
-}
-
-struct Operands {
-    const Tensor* x;
-    const Tensor* w;
-    const float* bias;
-    std::int64_t n, c, l, k;
-};
-
-Operands ReadOperands(OpContext& ctx, std::int64_t biasCount, bool transposed, std::int64_t group) {
-    const Tensor& x = ctx.Input(0);
-    const Tensor& w = ctx.Input(1);
-    if (x.dtype() != DType::Float32 || w.dtype() != DType::Float32) Fail("inputs must be float32");
-    if (x.rank() != 3 || w.rank() != 3)
-        Fail(Str("only 1-D convolution is supported (input ", ShapeToString(x.shape()), ", weight ",
-                 ShapeToString(w.shape()), ")"));
-    Operands o{&x, &w, nullptr, x.dim(0), x.dim(1), x.dim(2), w.dim(2)};
-    if (o.k < 1) Fail("kernel size must be positive");
-    std::int64_t kernelAttr = SingleInt(ctx, "kernel_shape", o.k);
-    if (kernelAttr != o.k) Fail("kernel_shape does not match the weight");
-    if (o.c % group != 0) Fail(Str("channels ", o.c, " do not divide into ", group, " groups"));
-    if (!transposed && w.dim(1) * group != o.c)
-        Fail(Str("weight ", ShapeToString(w.shape()), " does not fit ", o.c, " input channels in ", group, " groups"));
-    if (transposed && w.dim(0) != o.c)
-        Fail(Str("weight ", ShapeToString(w.shape()), " does not fit ", o.c, " input channels"));
-    if (ctx.HasInput(2)) {
-        const Tensor& b = ctx.Input(2);
-        if (b.dtype() != DType::Float32 || b.size() != biasCount)
-            Fail(Str("bias must be float32 with ", biasCount, " values"));
-        o.bias = b.data<float>();
-    }
-    return o;
-}
-
-void FillBias(float* y, const float* bias, std::int64_t channels, std::int64_t length) {
-    for (std::int64_t m = 0; m < channels; ++m)
-        std::fill_n(y + m * length, length, bias ? bias[m] : 0.f);
-}
-
-// Internal attribute set by the executor when it folds a LeakyRelu into the next Conv.
 constexpr const char* kPreLeakyAlpha = "pofo.pre_leaky_alpha";
 
 void AddResidual(OpContext& ctx, const Tensor& r, Tensor& y) {
@@ -411,74 +334,8 @@ void ConvKernel(OpContext& ctx) {
     ctx.SetOutput(0, std::move(y));
 }
 
-void ConvTransposeKernel(OpContext& ctx) {
-    Conv1dParams p = ReadParams(ctx);
-    const Tensor& wt = ctx.Input(1);
-    if (wt.rank() != 3) Fail(Str("only 1-D convolution is supported (weight ", ShapeToString(wt.shape()), ")"));
-    const std::int64_t m = wt.dim(1) * p.group;
-    Operands o = ReadOperands(ctx, m, true, p.group);
-    const std::int64_t span = p.dilation * (o.k - 1) + 1;
-    const std::int64_t full = p.stride * (o.l - 1) + p.outputPadding + span;
-    std::string autoPad = ctx.AttrString("auto_pad", "NOTSET");
-    std::int64_t outShape = SingleInt(ctx, "output_shape", -1);
-    if (outShape >= 0 || autoPad == "SAME_UPPER" || autoPad == "SAME_LOWER") {
-        std::int64_t target = outShape >= 0 ? outShape : o.l * p.stride;
-        std::int64_t total = full - target;
-        if (total < 0) Fail("output_shape is larger than the convolution produces");
-        p.padBegin = autoPad == "SAME_UPPER" ? total / 2 : total - total / 2;
-        p.padEnd = total - p.padBegin;
-    } else if (autoPad == "VALID") {
-        p.padBegin = p.padEnd = 0;
-    }
-    const std::int64_t lout = full - p.padBegin - p.padEnd;
-    if (lout < 0) Fail("pads are larger than the output");
-    Tensor y = ctx.NewTensor(DType::Float32, {o.n, m, lout});
-
-    const std::int64_t cg = o.c / p.group, mg = m / p.group, mk = mg * o.k;
-    ctx.CheckShape({mk, o.l}, DType::Float32);
-    const float* xd = o.x->data<float>();
-    const float* wd = o.w->data<float>();
-    float* yd = y.mutable_data<float>();
-    ThreadPool& pool = ctx.pool();
-    // Tasks are (group, chunk of output channels): each computes its rows of
-    // col[mg*k, l] = W_g^T x_g into a buffer of its own and adds every column into the output
-    // at its tap, so no two tasks write the same output row.
-    const std::int64_t chunk = std::max<std::int64_t>(1, mg / std::max<std::int64_t>(1, 2 * pool.size()));
-    const std::int64_t chunks = (mg + chunk - 1) / chunk;
-    for (std::int64_t b = 0; b < o.n; ++b) {
-        float* yb = yd + b * m * lout;
-        pool.ParallelFor(p.group * chunks, 1, [&](std::int64_t j0, std::int64_t j1) {
-            thread_local std::vector<float> col;
-            for (std::int64_t j = j0; j < j1; ++j) {
-                const std::int64_t g = j / chunks, c0 = (j % chunks) * chunk, c1 = std::min(mg, c0 + chunk);
-                const std::int64_t rows = (c1 - c0) * o.k;
-                if (col.size() < static_cast<std::size_t>(rows * o.l)) col.resize(static_cast<std::size_t>(rows * o.l));
-                FillBias(yb + (g * mg + c0) * lout, o.bias ? o.bias + g * mg + c0 : nullptr, c1 - c0, lout);
-                cblas_sgemm(CblasRowMajor, CblasTrans, CblasNoTrans, static_cast<int>(rows), static_cast<int>(o.l),
-                            static_cast<int>(cg), 1.f, wd + g * cg * mk + c0 * o.k, static_cast<int>(mk),
-                            xd + (b * o.c + g * cg) * o.l, static_cast<int>(o.l), 0.f, col.data(), static_cast<int>(o.l));
-                for (std::int64_t oc = c0; oc < c1; ++oc) {
-                    float* yr = yb + (g * mg + oc) * lout;
-                    for (std::int64_t k = 0; k < o.k; ++k) {
-                        const float* cr = col.data() + ((oc - c0) * o.k + k) * o.l;
-                        const std::int64_t off = k * p.dilation - p.padBegin;
-                        // 0 <= i*stride + off < lout
-                        const std::int64_t i0 = off >= 0 ? 0 : (-off + p.stride - 1) / p.stride;
-                        const std::int64_t i1 = lout - off <= 0 ? 0 : std::min(o.l, (lout - off + p.stride - 1) / p.stride);
-                        for (std::int64_t i = i0; i < i1; ++i) yr[i * p.stride + off] += cr[i];
-                    }
-                }
-            }
-        });
-    }
-    ctx.SetOutput(0, std::move(y));
-}
-
 }  // namespace
 
-void AddConvKernels(KernelTable& t) {
-    t["Conv"] = ConvKernel;
-    t["ConvTranspose"] = ConvTransposeKernel;
-}
+void AddConvKernels(KernelTable& t) { t["Conv"] = ConvKernel; }
 
 }  // namespace engine::infer::detail

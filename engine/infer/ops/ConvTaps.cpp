@@ -3,14 +3,21 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace engine::infer::detail {
 
+namespace {
+std::atomic<bool> allowedFlag{true};
+}
+
 bool ConvTapsSupported() {
     static const bool supported = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return supported;
+    return supported && allowedFlag.load(std::memory_order_relaxed);
 }
+
+void AllowConvTaps(bool allowed) { allowedFlag.store(allowed, std::memory_order_relaxed); }
 
 std::int64_t PackedConvWeightsSize(std::int64_t rows, std::int64_t cin, std::int64_t taps) {
     return (rows + kTapRows - 1) / kTapRows * cin * taps * kTapRows;

@@ -13,7 +13,10 @@ inline constexpr std::int64_t kTapRows = 4;
 // Columns computed together (three 8-float vectors).
 inline constexpr std::int64_t kTapCols = 24;
 
+// True on CPUs with AVX2 and FMA, unless turned off.
 bool ConvTapsSupported();
+// Turns the register kernel off or back on (to test or time the BLAS path).
+void AllowConvTaps(bool allowed);
 
 // Packs w [rows, cin, taps] as [ceil(rows / kTapRows)][cin][taps][kTapRows], zero-padding
 // the last group of rows. `out` holds PackedConvWeightsSize floats.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestModels.h"
+#include "engine/infer/ops/ConvTaps.h"
 
 namespace infer_test {
 namespace {
@@ -25,11 +26,22 @@ const Tensor kX45 = F({1, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
 const Tensor kXT = F({1, 2, 3}, {1, 2, 3, -1, 0, 2});
 const Tensor kWT = F({2, 2, 4}, {1, 2, 1, 0, 0, 1, -1, 1, 2, 0, 1, 1, 1, 1, 0, -1});
 
-// Each case runs twice: weights fed as inputs and as constants (which the runtime repacks once).
-class HeavyTable : public ::testing::TestWithParam<std::tuple<HeavyCase, bool>> {};
+// Runs with the AVX2 register kernel for convolutions turned off: the BLAS path.
+struct BlasConvolutions {
+    explicit BlasConvolutions(bool on) : on_(on) {
+        if (on_) engine::infer::detail::AllowConvTaps(false);
+    }
+    ~BlasConvolutions() { engine::infer::detail::AllowConvTaps(true); }
+    bool on_;
+};
+
+// Each case runs with weights fed as inputs and as constants (which the runtime repacks
+// once), on the register kernel and on BLAS.
+class HeavyTable : public ::testing::TestWithParam<std::tuple<HeavyCase, bool, bool>> {};
 
 TEST_P(HeavyTable, MatchesNumpy) {
-    const auto& [c, constants] = GetParam();
+    const auto& [c, constants, blas] = GetParam();
+    BlasConvolutions path(blas);
     auto outs = RunOp(c.op, c.inputs, c.attrs, 1, 15, constants);
     ASSERT_TRUE(outs.ok()) << outs.error();
     EXPECT_TRUE(TensorNear((*outs)[0], c.expected, 1e-4f));
@@ -70,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Ops, HeavyTable, ::testing::Combine(::testing::Values(
               {{"alpha", 0.5f}, {"beta", 2.f}}, F({3, 3}, {2.5f, 5, 8, 3.5f, 6, 11, 4.5f, 7, 14})},
     HeavyCase{"GemmTransB", "Gemm", {F({1, 2}, {1, 2}), F({2, 2}, {1, 2, 3, 4})}, {{"transB", std::int64_t{1}}},
               F({1, 2}, {5, 11})}),
-    ::testing::Bool()),
+    ::testing::Bool(), ::testing::Bool()),
     [](const auto& info) {
-        return std::get<0>(info.param).label + (std::get<1>(info.param) ? "Const" : "Fed");
+        return std::get<0>(info.param).label + (std::get<1>(info.param) ? "Const" : "Fed") +
+               (std::get<2>(info.param) ? "Blas" : "");
     });
 
 // x -> LeakyRelu -> Conv -> Add(x): the fused form must match NumPy, and so must the same
@@ -91,6 +104,7 @@ TEST(ConvFusion, FoldedAndUnfoldedAgreeWithNumpy) {
             .Output("y");
         if (exposeIntermediates) m.Output("a").Output("c");
         for (int threads : {1, 3}) {
+            BlasConvolutions path(threads == 3);
             engine::infer::WorkerOptions options;
             options.threads = threads;
             auto outs = RunModel(m.Bytes(), {x}, options);
@@ -114,8 +128,8 @@ TEST(ConvFusion, ResidualThatWidensTheOutput) {
     EXPECT_TRUE(TensorNear((*outs)[0], F({2, 1, 3}, {2, 4, 6, 12, 24, 36})));
 }
 
-// Long sequences take the blocked, multi-threaded path; compare it with the one-thread run
-// and with a direct sum at a few points.
+// Long sequences take the blocked, multi-threaded path; compare it with the one-thread run,
+// with the BLAS path and with a direct sum at a few points (block edges included).
 TEST(ConvLarge, ThreadsAndBlocksAgree) {
     const std::int64_t c = 8, t = 5000, k = 5;
     std::vector<float> xv(c * t), wv(c * c * k);
@@ -129,10 +143,15 @@ TEST(ConvLarge, ThreadsAndBlocksAgree) {
     four.threads = 4;
     auto a = RunModel(m.Bytes(), {x}, one);
     auto b = RunModel(m.Bytes(), {x}, four);
-    ASSERT_TRUE(a.ok() && b.ok());
+    Result<std::vector<Tensor>> blas = [&] {
+        BlasConvolutions path(true);
+        return RunModel(m.Bytes(), {x}, four);
+    }();
+    ASSERT_TRUE(a.ok() && b.ok() && blas.ok());
     EXPECT_TRUE(TensorNear((*a)[0], (*b)[0], 1e-3f));
+    EXPECT_TRUE(TensorNear((*a)[0], (*blas)[0], 1e-3f));
     for (std::int64_t oc : {0, 7})
-        for (std::int64_t at : {0, 1023, 1024, 4999}) {
+        for (std::int64_t at : {0, 479, 480, 1023, 1024, 4999}) {
             double sum = 0;
             for (std::int64_t ic = 0; ic < c; ++ic)
                 for (std::int64_t kk = 0; kk < k; ++kk) {

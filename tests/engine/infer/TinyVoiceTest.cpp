@@ -7,6 +7,7 @@
 
 #include "TestModels.h"
 #include "engine/infer/Npy.h"
+#include "engine/infer/ops/ConvTaps.h"
 
 namespace infer_test {
 namespace {
@@ -55,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TinyVoiceCase,
                              return "Phonemes" + std::to_string(std::get<0>(info.param)) + "Threads" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+// The same voice with convolutions on BLAS, the path for CPUs without AVX2.
+TEST(TinyVoice, BlasConvolutionsMatchPyTorch) {
+    const std::string dir = DataDir() + "/tiny_ref/len_23";
+    std::vector<Tensor> inputs = {Load(dir + "/input.npy"), Load(dir + "/input_lengths.npy"), Load(dir + "/scales.npy")};
+    detail::AllowConvTaps(false);
+    auto out = RunModel(ReadFile(DataDir() + "/tiny.onnx"), inputs);
+    detail::AllowConvTaps(true);
+    ASSERT_TRUE(out.ok()) << out.error();
+    EXPECT_TRUE(TensorNear((*out)[0], Load(dir + "/output.npy"), 1e-4f));
+}
 
 TEST(TinyVoice, DeclaresPiperInputs) {
     auto model = TinyVoice();
