@@ -4,6 +4,7 @@
 #include "engine/render/ImageIO.h"
 #include "engine/platform/AppWindow.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderPass.h"
 #include "engine/ui/UiRenderPass.h"
 
 namespace engine {
@@ -28,13 +29,18 @@ bool Presentation::OpenWindow() {
     if (S().window) return true;
     S().window = AppWindow::Open();
     if (!S().window) return false;
+    SpriteRenderPass::SetTarget(&S().window->renderer());
     ui::UiRenderPass::SetTarget(&S().window->renderer());
     return true;
 }
 
 void Presentation::Close() {
+    SpriteRenderPass::SetTarget(nullptr);
     ui::UiRenderPass::SetTarget(nullptr);
-    if (S().window || S().offscreen) ui::UiRenderPass::Release();
+    if (S().window || S().offscreen) {
+        SpriteRenderPass::Release();
+        ui::UiRenderPass::Release();
+    }
     S().window.reset();
     S().offscreen.reset();
     S().inFrame = false;
@@ -61,6 +67,7 @@ bool Presentation::Screenshot(const std::string& path) {
         // Re-draw the current state: the last frame has already been presented.
         SdlRenderer& r = S().window->renderer();
         r.BeginFrame(kBackdrop);
+        SpriteRenderPass::Draw(r);
         ui::UiRenderPass::Draw(r);
         r.EndFrame();
         pixels = r.ReadPixels();
@@ -70,6 +77,7 @@ bool Presentation::Screenshot(const std::string& path) {
             if (!S().offscreen) return false;
         }
         S().offscreen->BeginFrame(kBackdrop);
+        SpriteRenderPass::Draw(*S().offscreen);
         ui::UiRenderPass::Draw(*S().offscreen);
         S().offscreen->EndFrame();
         pixels = S().offscreen->ReadPixels();
