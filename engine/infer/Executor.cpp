@@ -134,6 +134,7 @@ Status Executor::Run(const std::vector<Tensor>& inputs, std::vector<Tensor>& out
     for (std::size_t i = 0; i < inputs.size(); ++i) values[g.inputs[i]] = inputs[i];
     rng_.seed(seed_);
     RunState run{values, g.constants, options_.maxTensorBytes, rng_, g.opset, pool_};
+    std::size_t live = 0;
 
     for (std::size_t ni = 0; ni < nodes_.size(); ++ni) {
         if (cancel && cancel->load(std::memory_order_relaxed)) return Status::Error("run cancelled");
@@ -150,7 +151,15 @@ Status Executor::Run(const std::vector<Tensor>& inputs, std::vector<Tensor>& out
         for (std::size_t o = 0; o < n.outputs.size(); ++o)
             if (n.outputs[o] >= 0 && !values[n.outputs[o]].valid())
                 return Status::Error(Str("node '", n.name, "' (", n.op, "): output ", o, " was not produced"));
-        for (int v : freeAfter_[ni]) values[v] = Tensor();
+        for (int v : n.outputs)
+            if (v >= 0) live += values[v].bytes();
+        if (live > options_.maxLiveBytes)
+            return Status::Error(Str("node '", n.name, "' (", n.op, "): the run holds more than ", options_.maxLiveBytes,
+                                     " bytes of tensors"));
+        for (int v : freeAfter_[ni]) {
+            if (!g.constants[v].valid() && values[v].valid()) live -= std::min(live, values[v].bytes());
+            values[v] = Tensor();
+        }
         if (options_.profile) {
             OpTime& t = profile_[n.op];
             t.op = n.op;

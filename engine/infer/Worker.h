@@ -32,6 +32,8 @@ struct WorkerOptions {
     // A run fails (with a message) instead of creating a tensor larger than this, which stops
     // a hostile graph from computing an absurd shape and exhausting memory.
     std::size_t maxTensorBytes = std::size_t{1} << 30;
+    // Likewise for all intermediate tensors alive at once (views of one buffer count each).
+    std::size_t maxLiveBytes = std::size_t{4} << 30;
     // Collect the time spent per operator type (see Worker::Profile).
     bool profile = false;
 };

@@ -146,6 +146,26 @@ TEST(Worker, ReleaseDuringRunIsSafe) {
     EXPECT_TRUE(readback->IsDone());
 }
 
+// Many tensors below the per-tensor limit can still add up: the run stops at the live limit.
+TEST(Worker, LiveBytesAreBounded) {
+    ModelBuilder b;
+    b.Input("shape", DType::Int64, {-1});
+    std::vector<std::string> parts;
+    for (int i = 0; i < 8; ++i) {
+        parts.push_back("c" + std::to_string(i));
+        b.Node("ConstantOfShape", {"shape"}, {parts.back()});
+    }
+    b.Node("Concat", parts, {"y"}, {{"axis", std::int64_t{0}}}).Output("y");
+    WorkerOptions options;
+    options.maxLiveBytes = 5 << 20;  // the parts and their concatenation: 4 MiB
+    auto fits = RunModel(b.Bytes(), {I({1}, {1 << 16})}, options);
+    ASSERT_TRUE(fits.ok()) << fits.error();
+    EXPECT_EQ((*fits)[0].size(), 8 << 16);
+    auto tooMuch = RunModel(b.Bytes(), {I({1}, {1 << 18})}, options);
+    ASSERT_FALSE(tooMuch.ok());
+    EXPECT_THAT(tooMuch.error(), HasSubstr("holds more than 5242880 bytes"));
+}
+
 TEST(Worker, CreateNeedsAModel) {
     auto w = Worker::Create(nullptr);
     ASSERT_FALSE(w.ok());
