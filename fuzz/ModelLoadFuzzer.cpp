@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WorkerOptions options;
     options.seed = 1;
     options.maxTensorBytes = 1 << 22;
+    options.maxLiveBytes = 1 << 26;
     auto worker = Worker::Create(*model, options);
     if (!worker.ok()) return 0;
     std::vector<Tensor> inputs;
