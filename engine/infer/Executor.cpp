@@ -15,7 +15,11 @@ std::vector<Node> FuseNodes(const Graph& g) {
     std::vector<Node> nodes = g.nodes;
     const std::size_t values = g.valueNames.size();
     std::vector<int> readers(values, 0), producer(values, -1);
-    for (int v : g.outputs) readers[v] += 2;  // never fold away a graph output
+    std::vector<bool> isOutput(values, false);
+    for (int v : g.outputs) {
+        readers[v] += 2;  // never fold away a graph output
+        isOutput[v] = true;
+    }
     for (std::size_t ni = 0; ni < nodes.size(); ++ni) {
         for (int v : nodes[ni].inputs)
             if (v >= 0) ++readers[v];
@@ -30,18 +34,33 @@ std::vector<Node> FuseNodes(const Graph& g) {
                 if (w == v) return static_cast<int>(ni);
         return -1;
     };
+    // A LeakyRelu whose every reader is a Conv taking it as the data input folds into each
+    // of them (the convolution copies its input anyway, activating it costs nothing extra).
     for (std::size_t ni = 0; ni < nodes.size(); ++ni) {
         Node& n = nodes[ni];
         if (n.op != "LeakyRelu" || n.inputs.size() != 1 || n.outputs.size() != 1 || n.inputs[0] < 0) continue;
-        int c = soleReader(n.outputs[0], ni);
-        if (c < 0 || nodes[c].op != "Conv" || nodes[c].inputs[0] != n.outputs[0]) continue;
+        const int v = n.outputs[0];
+        if (v < 0 || readers[v] == 0 || isOutput[v]) continue;
+        std::vector<std::size_t> convs;
+        bool foldable = true;
+        for (std::size_t ci = ni + 1; ci < nodes.size() && foldable; ++ci) {
+            int uses = 0;
+            for (int w : nodes[ci].inputs) uses += w == v;
+            if (uses == 0) continue;
+            foldable = uses == 1 && nodes[ci].op == "Conv" && nodes[ci].inputs[0] == v;
+            convs.push_back(ci);
+        }
+        if (!foldable || static_cast<int>(convs.size()) != readers[v]) continue;
         Attribute alpha;
         alpha.name = "pofo.pre_leaky_alpha";
         alpha.kind = Attribute::Kind::Float;
         const Attribute* a = n.Find("alpha");
         alpha.f = a && a->kind == Attribute::Kind::Float ? a->f : 0.01f;
-        nodes[c].attributes.push_back(alpha);
-        nodes[c].inputs[0] = n.inputs[0];
+        for (std::size_t ci : convs) {
+            nodes[ci].attributes.push_back(alpha);
+            nodes[ci].inputs[0] = n.inputs[0];
+        }
+        readers[n.inputs[0]] += static_cast<int>(convs.size()) - 1;
         dropped[ni] = true;
     }
     for (std::size_t ni = 0; ni < nodes.size(); ++ni) {

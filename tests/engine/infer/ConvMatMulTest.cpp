@@ -88,11 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Ops, HeavyTable, ::testing::Combine(::testing::Values(
                (std::get<2>(info.param) ? "Blas" : "");
     });
 
-// x -> LeakyRelu -> Conv -> Add(x): the fused form must match NumPy, and so must the same
-// graph when the intermediates are also outputs (which keeps them from being folded away).
+// x -> LeakyRelu -> Conv -> Add(x), with a second Conv also reading the LeakyRelu: the fused
+// form must match NumPy, and so must the same graph when the intermediates are also outputs
+// (which keeps them from being folded away).
 TEST(ConvFusion, FoldedAndUnfoldedAgreeWithNumpy) {
     const Tensor x = F({1, 2, 5}, {-2, -1, 0, 1, 2, 3, -3, 1, -1, 0});
     const Tensor expected = F({1, 2, 5}, {1.6f, 5, -0.2f, 1.4f, 3.3f, 8.2f, -7.2f, 3.8f, 0.3f, 1.6f});
+    const Tensor expectedConv = F({1, 2, 5}, {3.6f, 6, -0.2f, 0.4f, 1.3f, 5.2f, -4.2f, 2.8f, 1.3f, 1.6f});
     for (bool exposeIntermediates : {false, true}) {
         ModelBuilder m;
         m.Input("x", DType::Float32, {1, 2, -1})
@@ -101,7 +103,9 @@ TEST(ConvFusion, FoldedAndUnfoldedAgreeWithNumpy) {
             .Node("LeakyRelu", {"x"}, {"a"}, {{"alpha", 0.1f}})
             .Node("Conv", {"a", "w", "b"}, {"c"}, {{"pads", Ints{1, 1}}})
             .Node("Add", {"c", "x"}, {"y"})
-            .Output("y");
+            .Node("Conv", {"a", "w", "b"}, {"c2"}, {{"pads", Ints{1, 1}}})
+            .Output("y")
+            .Output("c2");
         if (exposeIntermediates) m.Output("a").Output("c");
         for (int threads : {1, 3}) {
             BlasConvolutions path(threads == 3);
@@ -110,6 +114,7 @@ TEST(ConvFusion, FoldedAndUnfoldedAgreeWithNumpy) {
             auto outs = RunModel(m.Bytes(), {x}, options);
             ASSERT_TRUE(outs.ok()) << outs.error();
             EXPECT_TRUE(TensorNear((*outs)[0], expected, 1e-5f)) << "intermediates " << exposeIntermediates;
+            EXPECT_TRUE(TensorNear((*outs)[1], expectedConv, 1e-5f)) << "intermediates " << exposeIntermediates;
         }
     }
 }
