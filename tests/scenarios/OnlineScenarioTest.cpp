@@ -1,0 +1,213 @@
+// The headless game against the real local back end: a fresh start loads the configuration,
+// looks up the country and reports itself, "Welcome" goes out once per device and
+// "PlayerEnteredGame" once per launch, and the server's events table holds them with the
+// player id. A rewarded ad watched on the desktop card is reported too.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HeadlessRun.h"
+
+extern char** environ;
+
+namespace {
+
+// pofo-server on a free port with its own data folder; stopped with SIGTERM at the end.
+struct LocalServer {
+    pid_t pid = -1;
+    int out = -1;
+    int port = 0;
+
+    bool Start(const std::string& dataDir) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args{POFO_SERVER_BIN, "--port", "0", "--data", dataDir, "--quiet"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int rc = posix_spawn(&pid, POFO_SERVER_BIN, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        out = fds[0];
+        if (rc != 0) return false;
+        // The ready line, within 10 s.
+        std::string text;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{out, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            char buffer[256];
+            ssize_t n = read(out, buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, size_t(n));
+        }
+        const std::string prefix = "listening on 127.0.0.1:";
+        if (text.rfind(prefix, 0) != 0) return false;
+        port = std::atoi(text.c_str() + prefix.size());
+        return port > 0;
+    }
+
+    // Exit code after SIGTERM, or -1 when it did not stop within 10 s (then killed).
+    int Stop() {
+        if (pid <= 0) return -1;
+        kill(pid, SIGTERM);
+        for (int i = 0; i < 1000; ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+    ~LocalServer() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (out >= 0) close(out);
+    }
+
+    std::string SetArgs() const {
+        std::string base = "http://127.0.0.1:" + std::to_string(port);
+        std::string geo;
+        for (int i = 1; i <= 4; ++i) geo += (i > 1 ? "," : "") + base + "/geo/" + std::to_string(i);
+        return "--set backendUrl=" + base + " --set gameDataUrl=" + base + " --set codesUrl=" + base +
+               "/codes/PofoCodes.csv --set probeUrl=" + base + "/probe --set countryServiceUrls=" + geo;
+    }
+};
+
+struct EventRow {
+    std::string event, playerId, body;
+};
+
+std::vector<EventRow> ReadEvents(const std::string& file) {
+    std::vector<EventRow> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT event, player_id, body FROM events ORDER BY id", -1, &st, nullptr) == SQLITE_OK) {
+        auto text = [&](int col) {
+            const unsigned char* t = sqlite3_column_text(st, col);
+            return std::string(t ? reinterpret_cast<const char*>(t) : "");
+        };
+        while (sqlite3_step(st) == SQLITE_ROW) rows.push_back({text(0), text(1), text(2)});
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The value printed by "console pref get PlayerID" in a run's output.
+std::string PlayerIdIn(const std::string& out) {
+    size_t at = out.find("PlayerID=");
+    return at == std::string::npos ? "" : out.substr(at + 9, 32);
+}
+
+TEST(OnlineScenario, FreshStartReportsToTheLocalBackEnd) {
+    std::string dir = TempDir("online");
+    std::string serverDir = TempDir("online-server");
+    LocalServer server;
+    ASSERT_TRUE(server.Start(serverDir));
+
+    auto first = RunPofo(dir, R"(
+frames 2
+settle 10
+expect net == connected=true config=true
+expect config get country == country=ES
+expect config get CurrentVer == CurrentVer=1
+expect config get rewarded_ES_ecpm == rewarded_ES_ecpm=12.55
+expect pref get CC == CC=ES
+console pref get PlayerID
+advance 2
+console ad rewarded
+advance 6
+console ad close
+frames 2
+settle 5
+restart
+frames 2
+settle 10
+expect net == connected=true config=true
+)", "--clock 2025-06-15T10:00:00 " + server.SetArgs());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string id = PlayerIdIn(first.out);
+    ASSERT_EQ(id.size(), 32u) << first.out;
+    EXPECT_EQ(first.out, "PlayerID=" + id + "\nad reward\nad end\n");
+
+    // Another process on the same device: no second Welcome, one more launch report.
+    auto second = RunPofo(dir, "frames 2\nsettle 10\nexpect net == connected=true config=true\n"
+                               "console pref get PlayerID\n",
+                          "--clock 2025-06-16T10:00:00 " + server.SetArgs());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(PlayerIdIn(second.out), id);
+    EXPECT_EQ(server.Stop(), 0);
+
+    std::vector<EventRow> rows = ReadEvents(serverDir + "/events.sqlite");
+    std::vector<std::string> events;
+    for (auto& r : rows) {
+        events.push_back(r.event);
+        EXPECT_EQ(r.playerId, id) << r.event;
+        EXPECT_NE(r.body.find("\"playerID\":\"" + id + "\""), std::string::npos) << r.body;
+    }
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "Welcome");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Welcome"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "PlayerEnteredGame"), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "PlayerWatchedAd"), 1);
+    for (auto& r : rows) {
+        if (r.event == "PlayerEnteredGame") {
+            EXPECT_EQ(r.body, "{\"playerID\":\"" + id + "\",\"gameName\":\"Pofo\",\"platform\":\"Android\"}");
+        }
+        if (r.event == "PlayerWatchedAd") {
+            EXPECT_NE(r.body.find("\"adType\":\"Rewarded\""), std::string::npos);
+        }
+    }
+}
+
+TEST(OnlineScenario, WithTheBackEndDownTheGameRunsOffline) {
+    std::string dir = TempDir("offline");
+    LocalServer server;
+    ASSERT_TRUE(server.Start(TempDir("offline-server")));
+    std::string setArgs = server.SetArgs();
+    ASSERT_EQ(server.Stop(), 0);  // its port now refuses connections
+
+    auto r = RunPofo(dir, R"(
+frames 2
+settle 10
+advance 15
+expect net == connected=false config=false
+expect config get CurrentVer == CurrentVer absent
+console ad rewarded
+advance 12
+expect money == 50
+)", setArgs);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Failed to get info"), std::string::npos);
+    EXPECT_NE(r.err.find("Error (Welcome): "), std::string::npos);
+}
+
+}  // namespace
