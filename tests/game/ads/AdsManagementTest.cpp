@@ -7,9 +7,11 @@
 #include "engine/ads/AdCard.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/AdPermissionWindow.h"
 #include "game/ads/AdsManagement.h"
 #include "game/ads/InterstitialAd.h"
 #include "game/ads/LoadingAdBanner.h"
+#include "game/ads/RewardedMoney.h"
 #include "game/core/EconomySystem.h"
 #include "game/online/RequestAdInfo.h"
 #include "game/ui/localization/TextSetter.h"
@@ -266,6 +268,37 @@ TEST_F(Ads, StartUpWaitsThenSetsRatingUnitsAndConsent) {
         EXPECT_TRUE(ads.rewardedAd->IsLoaded());
         EXPECT_TRUE(ads.interstitialAd->IsLoaded());
     }
+}
+
+TEST_F(Ads, OfferButtonsPayOnRewardAndHideOnEnd) {
+    Configure({});
+    StartAds();
+    auto& moneyObject = GameObject::Create("RewardedMoney");
+    moneyObject.SetActive(false);
+    auto& money = moneyObject.AddComponent<RewardedMoney>();
+    money.quantity = 100;
+    auto& ticketObject = GameObject::Create("RewardedTicket");
+    auto& tickets = ticketObject.AddComponent<RewardedTicket>();
+    tickets.quantity = 2;
+    auto& window = GameObject::Create("AdWindow").AddComponent<AdPermissionWindow>();
+    int raised = 0;
+    window.rewardVideoWatchedEvent.AddListener([&] { ++raised; });
+
+    int coins = EconomySystem::GetCurrentMoney();
+    money.ShowRewardedAd();
+    EXPECT_TRUE(moneyObject.activeSelf()) << "shown while the ad runs";
+    Frames(1);
+    EndAd(true);
+    EXPECT_EQ(EconomySystem::GetCurrentMoney(), coins + 100);
+    EXPECT_FALSE(moneyObject.activeSelf());
+
+    EconomySystem::AddSkippers(2);
+    int ticketCount = EconomySystem::GetCurrentTickets();
+    tickets.ShowRewardedAd();
+    EXPECT_EQ(EconomySystem::GetCurrentTickets(), ticketCount + 2);
+    window.WatchRewardedVideo();
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(window.gameObject().activeSelf());
 }
 
 TEST(AdsRegion, EuropeanCodesAsListed) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "game/online/RequestAdInfo.h"
+#include "game/online/ShowDebugUtility.h"
 #include "game/online/RequestUserCountry.h"
 #include "tests/game/online/OnlineFixture.h"
 
@@ -147,6 +148,38 @@ TEST_F(RemoteConfig, ALaterCopyRemovesItselfAndLoadsNothing) {
     Seconds(1);
     EXPECT_EQ(RequestAdInfo::instance(), &first);
     EXPECT_EQ(http->Sent().size(), sent);
+}
+
+TEST_F(RemoteConfig, TheDebugConsoleOpensOnlyWhenTheSwitchIsOne) {
+    struct Case {
+        const char* name;
+        bool online;
+        std::string config;
+        bool shown;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"switch on", true, "ShowDebugConsole-Android,1\n", true, "Showing debug console"},
+        {"switch off", true, "ShowDebugConsole-Android,0\n", false, "Successfully got ecpm info"},
+        {"no switch", true, "CurrentVer,1\n", false, "No info about showing debug console"},
+        {"offline", false, "ShowDebugConsole-Android,1\n", false, "No internet connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ServeGameData(c.config);
+        pofo::InternetChecker::IsConnected = c.online;
+        engine::LogCapture log;
+        Create();
+        auto& object = GameObject::Create("DebugUtility");
+        auto& console = GameObject::Create("DebugConsole", &object.transform());
+        console.SetActive(false);
+        object.AddComponent<pofo::ShowDebugUtility>().debugConsole = &console;
+        Seconds(2);
+        EXPECT_EQ(console.activeSelf(), c.shown);
+        EXPECT_TRUE(log.Contains(c.logLine)) << log.All();
+    }
 }
 
 }  // namespace
