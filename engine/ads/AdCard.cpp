@@ -29,6 +29,7 @@ AdCard& AdCard::Open(std::shared_ptr<FullScreenAd> ad, double seconds) {
     card.ad_ = ad;
     card.seconds_ = seconds > 0 ? seconds : 0;
     Current() = &card;
+    if (onOpen) onOpen(card);
     return card;
 }
 

@@ -3,6 +3,7 @@
 // usually stopped behind it), then shows its close button. Closing after the countdown
 // completes the ad; closing before it ends the ad with no reward. This is the card's logic;
 // its drawing attaches to the same object once the interface toolkit is in.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     static AdCard* showing();
     // Creates the card object (kept across scene loads) for `ad`.
     static AdCard& Open(std::shared_ptr<FullScreenAd> ad, double seconds);
+    // Runs on every new card; the interface adds the card's drawing here.
+    static inline std::function<void(AdCard&)> onOpen;
 
     AdFormat format() const { return format_; }
     double seconds() const { return seconds_; }
