@@ -1,0 +1,15 @@
+#include "game/ui/AudioExtensions.h"
+
+#include "engine/core/Random.h"
+#include "game/ui/SoundSource.h"
+
+namespace pofo {
+
+float AudioExtensions::RandomPitch() { return engine::Random::Range(kMinPitch, kMaxPitch); }
+
+void AudioExtensions::PlayRandomPitch(SoundSource& source, const engine::audio::ClipPtr& clip) {
+    source.SetPitch(RandomPitch());
+    source.PlayOneShot(clip);
+}
+
+}  // namespace pofo

@@ -1,0 +1,23 @@
+#include "game/ui/BarLook.h"
+
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/art/UiArt.h"
+#include "game/pet/NeedBar.h"
+
+namespace pofo {
+
+void BarLook::LateUpdate() {
+    if (!image) return;
+    float fill = need ? need->fillAmount() : slider ? slider->normalizedValue() : image->fillAmount();
+    engine::Color c = need ? need->color : color;
+    // Colour to the byte the screen shows; the drawing rounds the fill itself.
+    c = engine::Color::FromBytes(c.ToBytes());
+    image->material().SetFloat(art::kUiFill, fill);
+    image->material().SetColor(art::kUiColor, c);
+    shownFill_ = fill;
+}
+
+}  // namespace pofo

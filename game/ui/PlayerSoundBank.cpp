@@ -1,0 +1,41 @@
+#include "game/ui/PlayerSoundBank.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/ui/AudioExtensions.h"
+#include "game/ui/SoundSource.h"
+#include "game/ui/VolumeController.h"
+
+namespace pofo {
+
+void SoundPlace::Play() const {
+    if (!empty()) AudioExtensions::PlayRandomPitch(*source, clip);
+}
+
+void PlayerSoundBank::Awake() {
+    instance_ = this;
+    soundPlaces.clear();
+    for (const Sound& s : sounds) {
+        if (!s.clip) continue;  // a recipe that failed to load was logged by the library
+        auto& object = engine::GameObject::Create("SoundPlace_" + s.clip->Name(), &transform());
+        auto& source = object.AddComponent<SoundSource>();
+        source.volume = s.volume;
+        source.clip = s.clip;
+        if (VolumeController::script()) source.outputGroup = VolumeController::script()->sfx;
+        soundPlaces.push_back({&source, s.clip});
+    }
+}
+
+SoundPlace PlayerSoundBank::PlaySound(std::string_view name) {
+    if (name.empty()) return {};
+    for (const SoundPlace& place : soundPlaces) {
+        if (place.clip && place.clip->Name() == name) {
+            place.Play();
+            return place;
+        }
+    }
+    engine::Log::Warning("Sound not found: " + std::string(name));
+    return {};
+}
+
+}  // namespace pofo

@@ -1,0 +1,35 @@
+#pragma once
+// Scene data of the interface shell, from content/ui/shell.json: god mode, the frame-rate
+// switch, the pop-up's scales, the sound bank's sounds, the house music and the settings
+// panel's texts. A missing file or a bad key is logged (file and key) and the default kept.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pofo {
+
+struct ShellContent {
+    struct BankSound {
+        std::string clip;
+        float volume = 1.f;
+    };
+
+    bool godMode = false;
+    bool vsyncOn = true;
+    float popUpHorizontalScale = 0.75f;
+    float popUpVerticalScale = 1.f;
+    std::string music = "HouseTheme";
+    std::vector<BankSound> soundBank;
+    std::string settingsTitle = "AJUSTES";
+    std::string muteMusicLabel = "Silenciar música";
+    std::string muteSfxLabel = "Silenciar efectos";
+    std::string settingsDone = "LISTO";
+    std::string loadingTitle = "Pofo";
+
+    // Reads `file`; problems go to `errors` as "file: key: what".
+    static ShellContent Load(const std::filesystem::path& file, std::vector<std::string>& errors);
+    // content/ui/shell.json, errors logged.
+    static const ShellContent& Current();
+};
+
+}  // namespace pofo

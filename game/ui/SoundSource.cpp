@@ -1,0 +1,80 @@
+#include "game/ui/SoundSource.h"
+
+#include "engine/app/AudioService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundLibrary.h"
+
+namespace pofo {
+namespace {
+engine::audio::Mixer* installed = nullptr;
+}  // namespace
+
+SoundSource::SoundSource() = default;
+SoundSource::~SoundSource() = default;
+
+engine::audio::Mixer* SoundSource::ActiveMixer() {
+    if (installed) return installed;
+    return engine::AudioService::running() ? &engine::AudioService::mixer() : nullptr;
+}
+
+void SoundSource::InstallMixer(engine::audio::Mixer* mixer) { installed = mixer; }
+
+engine::audio::ClipPtr SoundSource::Clip(const std::string& name) {
+    if (!engine::AudioService::running()) return nullptr;
+    return engine::AudioService::sounds().Get(name);
+}
+
+bool SoundSource::Ready() {
+    if (source_) return true;
+    engine::audio::Mixer* mixer = ActiveMixer();
+    if (!mixer) return false;
+    source_ = std::make_unique<engine::audio::AudioSource>(*mixer);
+    source_->SetVolume(volume);
+    source_->SetLoop(loop);
+    source_->SetPitch(pitch_);
+    if (!outputGroup.empty()) source_->SetOutputGroup(mixer->FindGroup(outputGroup));
+    return true;
+}
+
+void SoundSource::Awake() { Ready(); }
+
+void SoundSource::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void SoundSource::OnDisable() { Stop(); }
+
+void SoundSource::Play() {
+    if (!Ready()) return;
+    source_->SetLoop(loop);
+    source_->SetClip(clip);
+    source_->Play();
+}
+
+void SoundSource::PlayOneShot(engine::audio::ClipPtr oneShot, float volumeScale) {
+    if (Ready()) source_->PlayOneShot(std::move(oneShot), volumeScale);
+}
+
+void SoundSource::Stop() {
+    if (source_) source_->Stop();
+}
+
+bool SoundSource::IsPlaying() const { return source_ && source_->IsPlaying(); }
+
+void SoundSource::SetPitch(float p) {
+    pitch_ = p;
+    if (source_) source_->SetPitch(p);
+}
+
+void SoundSource::SetVolume(float v) {
+    volume = v;
+    if (source_) source_->SetVolume(v);
+}
+
+void SoundSource::SetOutputGroup(const std::string& group) {
+    outputGroup = group;
+    if (source_ && ActiveMixer()) source_->SetOutputGroup(group.empty() ? 0 : ActiveMixer()->FindGroup(group));
+}
+
+}  // namespace pofo

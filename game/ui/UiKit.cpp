@@ -1,0 +1,88 @@
+#include "game/ui/UiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/UiArt.h"
+#include "game/ui/ArtButtonLook.h"
+
+namespace pofo::ui {
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+
+RectTransform& Place(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+    RectTransform& rt = engine::ui::CreateUiObject(name, parent);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(pivot);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform& Fill(GameObject& parent, const std::string& name, float inset) {
+    RectTransform& rt = engine::ui::CreateUiObject(name, parent);
+    rt.Stretch(inset, inset, inset, inset);
+    return rt;
+}
+
+engine::ui::Image& ArtImage(GameObject& on, const engine::Drawing& drawing, bool raycast) {
+    auto& image = on.AddComponent<engine::ui::Image>();
+    image.SetDrawing(drawing);
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Image& PanelImage(GameObject& on, Color color, float radius) {
+    auto& image = ArtImage(on, art::PanelBackground(), true);
+    image.material().SetColor(art::kUiColor, color);
+    image.material().SetFloat(art::kUiRadius, radius);
+    return image;
+}
+
+engine::ui::Image& SolidImage(GameObject& on, Color color, bool raycast) {
+    auto& image = on.AddComponent<engine::ui::Image>();
+    image.color = color;
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::ui::Text& Label(GameObject& on, const std::string& text, const LabelStyle& style) {
+    auto& label = on.AddComponent<engine::ui::Text>();
+    label.SetText(text);
+    label.fontSize = style.size;
+    label.maxSize = style.size;
+    label.minSize = style.size * 0.45f;
+    label.bestFit = style.fit;
+    label.bold = style.bold;
+    label.color = style.color;
+    label.alignment = style.alignment;
+    label.raycastTarget = false;
+    if (style.outline) {
+        label.outline = engine::TextOutline{colors::Ink, std::max(3.f, style.size * 0.09f)};
+        label.shadow = engine::TextShadow{Color{0.1f, 0.05f, 0.2f, 0.35f}, {0.f, style.size * 0.07f}, 0.f};
+    }
+    return label;
+}
+
+engine::ui::Button& ArtButton(GameObject& on, Color color, const std::string& text, float textSize) {
+    auto& face = ArtImage(on, art::ButtonBackground(), true);
+    face.material().SetColor(art::kUiColor, color);
+    auto& button = on.AddComponent<engine::ui::Button>();
+    button.SetTargetGraphic(&face);
+    button.transition = engine::ui::Selectable::Transition::Scale;
+    button.pressedScale = 0.94f;
+    on.AddComponent<ArtButtonLook>().face = &face;
+    if (!text.empty()) {
+        // The label sits on the face, above the lip.
+        RectTransform& rt = Fill(on, "Label");
+        rt.Stretch(16, 16 + art::ButtonLipShare() * RectTransform::Of(on)->size().y, 16, 10);
+        LabelStyle style;
+        style.size = textSize;
+        Label(rt.gameObject(), text, style);
+    }
+    return button;
+}
+
+}  // namespace pofo::ui
