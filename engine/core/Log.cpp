@@ -15,8 +15,9 @@ struct Registry {
     bool toStderr = true;
 };
 
+// Never destroyed: anything may log while the process exits.
 Registry& registry() {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 

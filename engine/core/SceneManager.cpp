@@ -24,8 +24,9 @@ struct State {
     Event<Scene&> loaded;
 };
 
+// Never destroyed: the scenes' objects are not torn down at process exit.
 State& S() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 

@@ -32,8 +32,9 @@ struct State {
     Event<Component*> stopped;
 };
 
+// Never destroyed: objects may still unregister while the process exits.
 State& S() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 

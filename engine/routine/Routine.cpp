@@ -24,7 +24,7 @@ struct Task {
     double until = 0;
     int64_t frame = 0;
     uint64_t eofPass = 0;
-    std::function<bool()> predicate;
+    std::unique_ptr<std::function<bool()>> predicate;
     bool running = false;
     bool stopped = false;
     bool done = false;
@@ -45,8 +45,9 @@ struct Scheduler {
     bool installed = false;
 };
 
+// Never destroyed, like the world whose components own the routines.
 Scheduler& S() {
-    static Scheduler s;
+    static Scheduler& s = *new Scheduler;
     return s;
 }
 
@@ -83,7 +84,7 @@ bool Ready(const Task& t) {
         case Kind::Seconds: return Time::frameCount() > t.frame && Time::time() >= t.until - kTimeEpsilon;
         case Kind::Realtime: return Time::frameCount() > t.frame && Time::realtimeSinceStartup() >= t.until - kTimeEpsilon;
         case Kind::NextFrame: return Time::frameCount() > t.frame;
-        case Kind::Until: return t.predicate && t.predicate();
+        case Kind::Until: return t.predicate && *t.predicate && (*t.predicate)();
         case Kind::EndOfFrame: return false;
     }
     return false;
@@ -157,12 +158,18 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
     return h_;
 }
 
-bool Wait::detail::Awaiter::await_ready() const {
-    return kind == Kind::Until && predicate && predicate();
+bool Wait::detail::Awaiter::await_ready() {
+    return kind == Kind::Until && predicate && *predicate && (*predicate)();
 }
 
-void Wait::detail::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void Wait::detail::Awaiter::await_resume() noexcept {
+    if (!suspended) delete predicate;  // otherwise the task owns it
+    predicate = nullptr;
+}
+
+void Wait::detail::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     Task* t = h.promise().task;
+    suspended = true;
     if (!t) return;
     t->leaf = h;
     t->kind = kind;
@@ -171,7 +178,7 @@ void Wait::detail::Awaiter::await_suspend(std::coroutine_handle<Routine::promise
     switch (kind) {
         case Kind::Seconds: t->until = Time::time() + amount; break;
         case Kind::Realtime: t->until = Time::realtimeSinceStartup() + amount; break;
-        case Kind::Until: t->predicate = predicate; break;
+        case Kind::Until: t->predicate.reset(predicate); break;
         case Kind::EndOfFrame: t->eofPass = S().eofPass; break;
         case Kind::NextFrame: break;
     }

@@ -8,9 +8,13 @@
 // frame phase its wait asks for. It stops when its owner is disabled, deactivated or destroyed.
 // Lasting state never lives in a routine: a suspended coroutine cannot be saved.
 // NOTE: a lambda coroutine's captures die with the lambda; pass state as parameters instead.
+// NOTE: GCC 12 destroys the temporaries of a co_await operand twice. So awaiters own nothing
+// themselves, and a predicate that owns something (a shared_ptr capture, say) must be a named
+// local: `auto done = [call] { return call->IsDone(); }; co_await Wait::Until(done);`.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -77,30 +81,43 @@ namespace Wait {
 
 namespace detail {
 enum class Kind { Seconds, Realtime, NextFrame, EndOfFrame, Until };
+// Trivially destructible on purpose (see the note above): the predicate lives on the heap
+// until the wait ends, or its task takes it over while suspended.
 struct Awaiter {
     Kind kind;
     double amount = 0;
-    std::function<bool()> predicate;
-    bool await_ready() const;
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
-    void await_resume() const noexcept {}
+    std::function<bool()>* predicate = nullptr;
+    bool suspended = false;
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() noexcept;
 };
+static_assert(std::is_trivially_destructible_v<Awaiter>);
 }  // namespace detail
 
 // Game-clock seconds (scaled by Time::timeScale); resumes no earlier than the next frame.
-inline detail::Awaiter Seconds(float s) { return {detail::Kind::Seconds, s, {}}; }
+inline detail::Awaiter Seconds(float s) { return {detail::Kind::Seconds, s}; }
 // Real (unscaled) seconds.
-inline detail::Awaiter Realtime(float s) { return {detail::Kind::Realtime, s, {}}; }
+inline detail::Awaiter Realtime(float s) { return {detail::Kind::Realtime, s}; }
 // After the next frame's Update.
-inline detail::Awaiter NextFrame() { return {detail::Kind::NextFrame, 0, {}}; }
+inline detail::Awaiter NextFrame() { return {detail::Kind::NextFrame, 0}; }
 // At the end of this frame, after rendering.
-inline detail::Awaiter EndOfFrame() { return {detail::Kind::EndOfFrame, 0, {}}; }
+inline detail::Awaiter EndOfFrame() { return {detail::Kind::EndOfFrame, 0}; }
 // Checked after every Update; does not suspend when already true.
-inline detail::Awaiter Until(std::function<bool()> predicate) {
-    return {detail::Kind::Until, 0, std::move(predicate)};
+template <class F>
+detail::Awaiter Until(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "GCC 12 destroys a co_await operand's temporaries twice: make this predicate a named "
+                  "local (auto done = [...] { ... }; co_await Wait::Until(done);) or capture only "
+                  "pointers, references and this");
+    return {detail::Kind::Until, 0, new std::function<bool()>(std::forward<F>(predicate))};
 }
-inline detail::Awaiter While(std::function<bool()> predicate) {
-    return Until([p = std::move(predicate)] { return !p(); });
+template <class F>
+detail::Awaiter While(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "GCC 12 destroys a co_await operand's temporaries twice: make this predicate a named local");
+    return {detail::Kind::Until, 0,
+            new std::function<bool()>([p = std::function<bool()>(std::forward<F>(predicate))] { return !p(); })};
 }
 
 }  // namespace Wait

@@ -31,8 +31,9 @@ struct Registry {
     int updating = 0;
 };
 
+// Never destroyed, like the world whose objects own the tweens.
 Registry& R() {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,34 @@ TEST_F(Routines, ExceptionIsLoggedAndStopsOnlyThatRoutine) {
     EXPECT_TRUE(IsRoutineRunning(other));
     StopRoutine(other);
     EXPECT_FALSE(IsRoutineRunning(other));
+}
+
+}  // namespace
+
+namespace {
+
+Routine WaitOnShared(std::shared_ptr<int> token, const bool* flag) {
+    auto ready = [token, flag] { return *flag && *token == 1; };
+    co_await Wait::Until(ready);
+    journal.push_back("ready");
+}
+
+TEST_F(Routines, OwningPredicatesKeepTheirCapturesExactlyOnce) {
+    auto token = std::make_shared<int>(1);
+    bool flag = false;
+    auto id = StartRoutine(host, WaitOnShared(token, &flag));
+    Frames(2);
+    EXPECT_GT(token.use_count(), 1);
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(journal, std::vector<std::string>{"ready"});
+    EXPECT_FALSE(IsRoutineRunning(id));
+    EXPECT_EQ(token.use_count(), 1);
+    // A routine stopped mid-wait gives its predicate back too.
+    flag = false;
+    StartRoutine(host, WaitOnShared(token, &flag));
+    StopAllRoutines(host);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 }  // namespace
