@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
             options.profile = true;
         } else if (arg == "--in") {
             const char* t = next();
-            std::string spec = t ? t : "";
-            std::size_t eq = spec.find('=');
+            std::string binding = t ? t : "";
+            std::size_t eq = binding.find('=');
             if (eq == std::string::npos || eq == 0) return Usage("--in needs NAME=FILE.npy");
-            inputFiles[spec.substr(0, eq)] = spec.substr(eq + 1);
+            inputFiles[binding.substr(0, eq)] = binding.substr(eq + 1);
         } else if (arg == "--out") {
             const char* t = next();
             if (!t) return Usage("--out needs a folder");

@@ -11,8 +11,8 @@ namespace engine::infer::detail {
 namespace {
 
 void ConstantOfShapeKernel(OpContext& ctx) {
-    std::vector<std::int64_t> spec = ReadInts(ctx.Input(0), "shape");
-    Shape shape(spec.begin(), spec.end());
+    std::vector<std::int64_t> wanted = ReadInts(ctx.Input(0), "shape");
+    Shape shape(wanted.begin(), wanted.end());
     Tensor value = Tensor::Scalar<float>(0.f);
     if (const Attribute* a = ctx.Attr("value")) {
         if (a->kind != Attribute::Kind::Tensor || a->t.size() != 1) Fail("value must be a one-element tensor");

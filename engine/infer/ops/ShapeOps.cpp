@@ -29,13 +29,13 @@ void SizeKernel(OpContext& ctx) { ctx.SetOutput(0, Tensor::Scalar<std::int64_t>(
 
 void ReshapeKernel(OpContext& ctx) {
     const Tensor& x = ctx.Input(0);
-    std::vector<std::int64_t> spec = ctx.HasInput(1) ? ReadInts(ctx.Input(1), "shape") : ctx.AttrInts("shape");
+    std::vector<std::int64_t> wanted = ctx.HasInput(1) ? ReadInts(ctx.Input(1), "shape") : ctx.AttrInts("shape");
     const bool allowZero = ctx.AttrInt("allowzero", 0) != 0;
-    Shape out(spec.size());
+    Shape out(wanted.size());
     std::int64_t known = 1;
     int inferred = -1;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        std::int64_t d = spec[i];
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        std::int64_t d = wanted[i];
         if (d == 0 && !allowZero) {
             if (i >= x.rank()) Fail("a 0 in the shape has no input dim to copy");
             d = x.dim(i);
@@ -52,10 +52,10 @@ void ReshapeKernel(OpContext& ctx) {
     }
     if (inferred >= 0) {
         if (known == 0 || x.size() % known != 0)
-            Fail(Str("cannot reshape ", ShapeToString(x.shape()), " to ", ShapeToString(spec)));
+            Fail(Str("cannot reshape ", ShapeToString(x.shape()), " to ", ShapeToString(wanted)));
         out[static_cast<std::size_t>(inferred)] = x.size() / known;
     } else if (known != x.size()) {
-        Fail(Str("cannot reshape ", ShapeToString(x.shape()), " to ", ShapeToString(spec)));
+        Fail(Str("cannot reshape ", ShapeToString(x.shape()), " to ", ShapeToString(wanted)));
     }
     ctx.CheckShape(out, x.dtype());
     ctx.SetOutput(0, x.Reshaped(out));
@@ -174,11 +174,11 @@ void CastLikeKernel(OpContext& ctx) { ctx.SetOutput(0, CastTo(ctx, ctx.Input(0),
 
 void ExpandKernel(OpContext& ctx) {
     const Tensor& x = ctx.Input(0);
-    std::vector<std::int64_t> spec = ReadInts(ctx.Input(1), "shape");
-    if (spec.size() > kMaxRank) Fail("the shape's rank is too large");
-    for (std::int64_t d : spec)
+    std::vector<std::int64_t> wanted = ReadInts(ctx.Input(1), "shape");
+    if (wanted.size() > kMaxRank) Fail("the shape's rank is too large");
+    for (std::int64_t d : wanted)
         if (d < 0) Fail(Str("invalid dim ", d, " in the shape"));
-    Shape shape = BroadcastShapes(x.shape(), Shape(spec.begin(), spec.end()));
+    Shape shape = BroadcastShapes(x.shape(), Shape(wanted.begin(), wanted.end()));
     if (shape == x.shape()) {
         ctx.SetOutput(0, x);
         return;
