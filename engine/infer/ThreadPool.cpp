@@ -1,6 +1,7 @@
 #include "engine/infer/ThreadPool.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace engine::infer::detail {
 
@@ -21,7 +22,13 @@ void ThreadPool::RunChunks(const Body& body, std::int64_t n, std::int64_t chunk)
     for (;;) {
         std::int64_t begin = next_.fetch_add(chunk, std::memory_order_relaxed);
         if (begin >= n) return;
-        body(begin, std::min(n, begin + chunk));
+        try {
+            body(begin, std::min(n, begin + chunk));
+        } catch (...) {
+            // Keep the first failure for the caller; the other chunks still run.
+            std::lock_guard lock(errorMutex_);
+            if (!error_) error_ = std::current_exception();
+        }
     }
 }
 
@@ -68,6 +75,12 @@ void ThreadPool::ParallelFor(std::int64_t n, std::int64_t grain,
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0; });
     body_ = nullptr;
+    std::exception_ptr error;
+    {
+        std::lock_guard errorLock(errorMutex_);
+        std::swap(error, error_);
+    }
+    if (error) std::rethrow_exception(error);
 }
 
 }  // namespace engine::infer::detail

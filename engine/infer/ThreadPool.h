@@ -3,6 +3,7 @@
 // so a pool of one thread runs everything inline with no synchronisation.
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -21,8 +22,8 @@ public:
     int size() const { return static_cast<int>(helpers_.size()) + 1; }
 
     // Splits [0, n) into chunks of at least `grain` and calls body(begin, end) on each, from
-    // the pool's threads and the caller's; returns when every chunk is done. Bodies must not
-    // throw.
+    // the pool's threads and the caller's; returns when every chunk is done, then rethrows
+    // the first exception a chunk threw.
     using Body = std::function<void(std::int64_t, std::int64_t)>;
     void ParallelFor(std::int64_t n, std::int64_t grain, const Body& body);
 
@@ -40,6 +41,8 @@ private:
     std::int64_t n_ = 0, chunk_ = 1;
     std::atomic<std::int64_t> next_{0};
     int busy_ = 0;
+    std::mutex errorMutex_;
+    std::exception_ptr error_;
 };
 
 }  // namespace engine::infer::detail
