@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <thread>
 #include <variant>
 
@@ -96,7 +98,14 @@ void Worker::ThreadMain() {
             lock.unlock();
             std::vector<Tensor> outputs;
             auto start = std::chrono::steady_clock::now();
-            Status status = s.executor.Run(run->inputs, outputs, &s.cancel);
+            Status status;
+            try {
+                status = s.executor.Run(run->inputs, outputs, &s.cancel);
+            } catch (const std::exception& e) {
+                // Kernels report through Status; this is the last guard for the thread.
+                status = Status::Error(std::string("run failed: ") + e.what());
+                outputs.clear();
+            }
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             run->inputs.clear();
             lock.lock();
@@ -117,8 +126,12 @@ void Worker::ThreadMain() {
             } else if (!t.valid()) {
                 rb->status_ = Status::Error("output index " + std::to_string(index) + " is out of range");
             } else {
-                rb->values_ = t.ToFloats();
-                rb->shape_ = t.shape();
+                try {
+                    rb->values_ = t.ToFloats();
+                    rb->shape_ = t.shape();
+                } catch (const std::bad_alloc&) {
+                    rb->status_ = Status::Error("out of memory while reading back an output");
+                }
             }
             rb->done_.store(true, std::memory_order_release);
             lock.lock();
