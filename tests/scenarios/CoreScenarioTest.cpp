@@ -68,8 +68,9 @@ TEST(CoreScenario, SigkillAfterSaveKeepsTheSave) {
     if (pid == 0) {
         FILE* f = freopen(out.c_str(), "w", stdout);
         (void)f;
-        execl(POFO_BINARY, POFO_BINARY, "--headless", "--data-dir", dir.c_str(), "--script",
-              (dir + "/script.txt").c_str(), static_cast<char*>(nullptr));
+        std::string cmd = std::string("exec '") + POFO_BINARY + "' --headless --data-dir '" + dir + "' --script '" +
+                          dir + "/script.txt' " + OfflineArgs();
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     bool ready = false;

@@ -24,13 +24,20 @@ static std::string Slurp(const fs::path& p) {
     return ss.str();
 }
 
+std::string OfflineArgs() {
+    const std::string closed = "http://127.0.0.1:1";
+    return "--set backendUrl=" + closed + " --set gameDataUrl=" + closed + " --set codesUrl=" + closed +
+           "/codes.csv --set probeUrl=" + closed + "/probe --set countryServiceUrls=" + closed + "/a," + closed +
+           "/b," + closed + "/c," + closed + "/d";
+}
+
 RunResult RunPofo(const std::string& dataDir, const std::string& script, const std::string& extraArgs,
                   const std::string& extraEnv) {
     fs::path dir(dataDir);
     fs::path scriptFile = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(scriptFile) << script;
     std::string cmd = extraEnv + " " + POFO_BINARY + std::string(" --headless --seed 7 --data-dir '") + dataDir +
-                      "' --script '" + scriptFile.string() + "' " + extraArgs + " >'" + out.string() + "' 2>'" +
+                      "' --script '" + scriptFile.string() + "' " + OfflineArgs() + " " + extraArgs + " >'" + out.string() + "' 2>'" +
                       err.string() + "'";
     int status = std::system(cmd.c_str());
     RunResult r;

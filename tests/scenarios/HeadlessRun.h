@@ -8,6 +8,10 @@ struct RunResult {
     std::string err;  // standard error
 };
 
+// Every online address pointed at a closed loopback port, so a run never reaches a back end
+// that happens to be up on this machine. Later --set arguments override these.
+std::string OfflineArgs();
+
 // `extraEnv` is prepended to the command as NAME=VALUE words.
 RunResult RunPofo(const std::string& dataDir, const std::string& script, const std::string& extraArgs = "",
                   const std::string& extraEnv = "");
