@@ -1,6 +1,7 @@
 #pragma once
 // A loaded ONNX model: the graph, its weights and what it expects and returns. Immutable once
 // loaded, so one Model may back several workers at once.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,9 @@ namespace engine::infer {
 namespace detail {
 struct Graph;
 }
+
+class Model;
+class PendingModel;
 
 // A graph input or output as the file declares it. A dim of -1 is unknown until run time
 // (a named or missing dimension).
@@ -49,6 +53,9 @@ public:
                                                      const LoadLimits& limits = {});
     static Result<std::shared_ptr<const Model>> LoadFile(const std::filesystem::path& path,
                                                          const LoadLimits& limits = {});
+    // Parses on a thread of its own (a large voice takes a few hundred milliseconds), so the
+    // caller's thread can poll instead of waiting.
+    static std::shared_ptr<PendingModel> LoadAsync(std::vector<std::uint8_t> bytes, const LoadLimits& limits = {});
 
     ~Model();
     Model(const Model&) = delete;
@@ -72,6 +79,19 @@ private:
     std::vector<ValueInfo> inputs_;
     std::vector<ValueInfo> outputs_;
     std::int64_t opset_ = 0;
+};
+
+// A model being loaded by Model::LoadAsync. Poll IsDone(), then read result().
+class PendingModel {
+public:
+    bool IsDone() const { return done_.load(std::memory_order_acquire); }
+    // Valid once IsDone().
+    const Result<std::shared_ptr<const Model>>& result() const { return result_; }
+
+private:
+    friend class Model;
+    std::atomic<bool> done_{false};
+    Result<std::shared_ptr<const Model>> result_{Status::Error("the model is still loading")};
 };
 
 }  // namespace engine::infer

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/infer/Graph.h"
@@ -346,6 +348,23 @@ Result<std::shared_ptr<const Model>> Model::Load(const void* data, std::size_t s
 
 Result<std::shared_ptr<const Model>> Model::Load(std::span<const std::uint8_t> bytes, const LoadLimits& limits) {
     return Load(bytes.data(), bytes.size(), limits);
+}
+
+std::shared_ptr<PendingModel> Model::LoadAsync(std::vector<std::uint8_t> bytes, const LoadLimits& limits) {
+    auto pending = std::make_shared<PendingModel>();
+    try {
+        std::thread([pending, bytes = std::move(bytes), limits]() mutable {
+            Result<std::shared_ptr<const Model>> result = Load(bytes, limits);
+            bytes.clear();
+            bytes.shrink_to_fit();
+            pending->result_ = std::move(result);
+            pending->done_.store(true, std::memory_order_release);
+        }).detach();
+    } catch (const std::system_error& e) {
+        pending->result_ = Status::Error(std::string("cannot start the loading thread: ") + e.what());
+        pending->done_.store(true, std::memory_order_release);
+    }
+    return pending;
 }
 
 Result<std::shared_ptr<const Model>> Model::LoadFile(const std::filesystem::path& path, const LoadLimits& limits) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <onnx/onnx_pb.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "TestModels.h"
 
@@ -191,6 +193,20 @@ INSTANTIATE_TEST_SUITE_P(Files, Malformed, ::testing::Values(
         a->mutable_t()->add_dims(std::int64_t{1} << 33);
     }, "attribute 'value': dim 8589934592 is out of range"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return info.param.label; });
+
+TEST(Loader, LoadsOnAThreadOfItsOwn) {
+    const std::string file = ReadFile(DataDir() + "/tiny.onnx");
+    auto good = Model::LoadAsync(std::vector<std::uint8_t>(file.begin(), file.end()));
+    auto bad = Model::LoadAsync(std::vector<std::uint8_t>(file.begin(), file.begin() + 5000));
+    for (auto* pending : {&good, &bad}) {
+        for (int i = 0; i < 20000 && !(*pending)->IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE((*pending)->IsDone());
+    }
+    ASSERT_TRUE(good->result().ok()) << good->result().error();
+    EXPECT_EQ((*good->result())->inputs().size(), 3u);
+    ASSERT_FALSE(bad->result().ok());
+    EXPECT_THAT(bad->result().error(), HasSubstr("invalid model"));
+}
 
 TEST(Loader, LimitsAreConfigurable) {
     onnx::ModelProto m = BaseModel();
