@@ -25,19 +25,22 @@ engine::audio::ClipPtr SoundSource::Clip(const std::string& name) {
     return engine::AudioService::sounds().Get(name);
 }
 
+// Fields may change between plays (scene data set after the component was added), so
+// every play takes them again.
 bool SoundSource::Ready() {
-    if (source_) return true;
     engine::audio::Mixer* mixer = ActiveMixer();
     if (!mixer) return false;
-    source_ = std::make_unique<engine::audio::AudioSource>(*mixer);
+    if (!source_) source_ = std::make_unique<engine::audio::AudioSource>(*mixer);
     source_->SetVolume(volume);
     source_->SetLoop(loop);
     source_->SetPitch(pitch_);
-    if (!outputGroup.empty()) source_->SetOutputGroup(mixer->FindGroup(outputGroup));
+    source_->SetOutputGroup(outputGroup.empty() ? 0 : mixer->FindGroup(outputGroup));
     return true;
 }
 
-void SoundSource::Awake() { Ready(); }
+void SoundSource::Awake() {
+    if (ActiveMixer()) source_ = std::make_unique<engine::audio::AudioSource>(*ActiveMixer());
+}
 
 void SoundSource::OnEnable() {
     if (playOnEnable) Play();
@@ -47,7 +50,6 @@ void SoundSource::OnDisable() { Stop(); }
 
 void SoundSource::Play() {
     if (!Ready()) return;
-    source_->SetLoop(loop);
     source_->SetClip(clip);
     source_->Play();
 }
