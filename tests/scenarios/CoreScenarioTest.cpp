@@ -18,9 +18,9 @@ const char* kClock = "--clock 2025-06-15T10:00:00";
 TEST(CoreScenario, FreshStartCurrenciesAndLevels) {
     auto dir = TempDir("fresh");
     auto r = RunPofo(dir, R"(
-expect pref has Money == false
-console money
+# the house's coin display read the starting balance, and the first read writes it
 expect pref has Money == true
+console money
 expect tickets == 1
 expect skippers == 0
 console money add 70
