@@ -1,6 +1,8 @@
 // Elementwise functions of one tensor: math, activations, rounding, Not and Clip. Results go
 // into the input's buffer when it dies here.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/infer/Broadcast.h"
@@ -49,7 +51,39 @@ void NumericMap(OpContext& ctx, F f) {
     ctx.SetOutput(0, std::move(out));
 }
 
-float Sigmoid(float v) { return 1.f / (1.f + std::exp(-v)); }
+// e^x for |x| < 88 to about one ulp, as straight-line code the compiler can vectorize
+// (libm's expf and tanhf are calls per element). x = n ln2 + r, |r| <= ln2 / 2, and e^r
+// from its Taylor series to r^6 (the r^7 term is below 1.3e-7 relative).
+inline float FastExp(float x) {
+    x = x > 88.f ? 88.f : x;
+    x = x < -87.f ? -87.f : x;
+    const float t = x * 1.44269504f;
+    const float n = (t + 12582912.f) - 12582912.f;  // round to nearest: 1.5 * 2^23
+    const float r = (x - n * 0.693145752f) - n * 1.42860677e-6f;
+    float p = 1.f / 720;
+    p = p * r + 1.f / 120;
+    p = p * r + 1.f / 24;
+    p = p * r + 1.f / 6;
+    p = p * r + 0.5f;
+    p = p * r + 1.f;
+    p = p * r + 1.f;
+    const std::int32_t bits = (static_cast<std::int32_t>(n) + 127) << 23;
+    return p * std::bit_cast<float>(bits);
+}
+
+// tanh from e^(2|x|) away from 0, and from its odd series near 0 where 1 - 2 / (e + 1)
+// would cancel.
+inline float FastTanh(float v) {
+    float a = std::fabs(v);
+    a = a > 9.f ? 9.f : a;
+    const float e = FastExp(2.f * a);
+    const float far = 1.f - 2.f / (e + 1.f);
+    const float a2 = a * a;
+    const float near = a * (1.f + a2 * (-1.f / 3 + a2 * (2.f / 15 + a2 * (-17.f / 315 + a2 * (62.f / 2835)))));
+    return std::copysign(a < 0.25f ? near : far, v);
+}
+
+float Sigmoid(float v) { return 1.f / (1.f + FastExp(-v)); }
 
 // log(1 + e^x) without overflow for large x.
 float Softplus(float v) { return v > 0 ? v + std::log1p(std::exp(-v)) : std::log1p(std::exp(v)); }
@@ -63,9 +97,9 @@ void Log(OpContext& c) { FloatMap(c, [](float v) { return std::log(v); }); }
 void Sqrt(OpContext& c) { FloatMap(c, [](float v) { return std::sqrt(v); }); }
 void Reciprocal(OpContext& c) { FloatMap(c, [](float v) { return 1.f / v; }); }
 void Erf(OpContext& c) { FloatMap(c, [](float v) { return std::erf(v); }); }
-void Tanh(OpContext& c) { FloatMap(c, [](float v) { return std::tanh(v); }); }
-void SigmoidK(OpContext& c) { FloatMap(c, Sigmoid); }
-void SoftplusK(OpContext& c) { FloatMap(c, Softplus); }
+void Tanh(OpContext& c) { FloatMap(c, [](float v) { return FastTanh(v); }); }
+void SigmoidK(OpContext& c) { FloatMap(c, [](float v) { return Sigmoid(v); }); }
+void SoftplusK(OpContext& c) { FloatMap(c, [](float v) { return Softplus(v); }); }
 void Softsign(OpContext& c) { FloatMap(c, [](float v) { return v / (1.f + std::fabs(v)); }); }
 void Ceil(OpContext& c) { FloatMap(c, [](float v) { return std::ceil(v); }); }
 void Floor(OpContext& c) { FloatMap(c, [](float v) { return std::floor(v); }); }

@@ -260,6 +260,23 @@ INSTANTIATE_TEST_SUITE_P(Runtime, OpErrors, ::testing::Values(
     ErrorCase{"ConvShortInput", "Conv", {F({1, 1, 2}, {1, 2}), F({1, 1, 5}, {1, 1, 1, 1, 1})}, {}, "shorter than"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.label; });
 
+// Tanh and Sigmoid use their own exponential; check them against libm across the range,
+// near 0 (where tanh switches to its series) and where they saturate.
+TEST(Activations, TanhAndSigmoidTrackLibm) {
+    std::vector<float> x;
+    for (int i = -4000; i <= 4000; ++i) x.push_back(static_cast<float>(i) * 0.005f);
+    for (float v : {1e-30f, -1e-7f, 0.2499f, 0.2501f, 50.f, -50.f, 100.f, -100.f}) x.push_back(v);
+    const Shape shape{static_cast<std::int64_t>(x.size())};
+    auto tanh = RunOp("Tanh", {F(shape, x)});
+    auto sigmoid = RunOp("Sigmoid", {F(shape, x)});
+    ASSERT_TRUE(tanh.ok() && sigmoid.ok());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double t = std::tanh(static_cast<double>(x[i])), s = 1 / (1 + std::exp(-static_cast<double>(x[i])));
+        ASSERT_NEAR((*tanh)[0].data<float>()[i], t, 2e-7 + 4e-7 * std::fabs(t)) << x[i];
+        ASSERT_NEAR((*sigmoid)[0].data<float>()[i], s, 2e-7) << x[i];
+    }
+}
+
 TEST(RandomNormalLike, SeedAttributeRepeatsAndStatisticsHold) {
     Tensor like = F({20000}, std::vector<float>(20000, 0));
     std::vector<Attr> attrs = {{"seed", 3.f}, {"mean", 1.f}, {"scale", 2.f}};
