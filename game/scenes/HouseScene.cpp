@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ads/AdCard.h"
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
+#include "game/ui/AdCardView.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/HouseHud.h"
 #include "game/ui/InterfaceLaunch.h"
@@ -46,7 +48,8 @@ void ApplyDrainSpeeds(PlayerStatusBars& bars) {
     set("happinessDecreaseSpeed", bars.happinessDecreaseSpeed);
 }
 
-// The online features' notices go to this scene's pop-up manager.
+// The online features' notices go to this scene's pop-up manager, and the desktop ad card
+// gets its look.
 class PopUpNotices : public Notices {
 public:
     void ShowPopUp(const NoticeParameters& n) override {
@@ -73,6 +76,7 @@ void ConnectPopUps() {
     PopUpManager::rewardedAds = [](PopUpManager::Action reward, PopUpManager::Action end) {
         AdsManagement::ShowRewardedAd(std::move(reward), std::move(end));
     };
+    engine::ads::AdCard::onOpen = AdCardView::Attach;
 }
 
 // Pofo stands on the rug: three stacked layers so that blinking redraws only the eyes.
