@@ -35,7 +35,8 @@ public:
 
     static FakeLoadingScreen* instance() { return instance_.get(); }
     static inline bool isFirstOpen = true;
-    // What the screen waits for, and the text shown meanwhile (installed at start-up).
+    // What the screen waits for, and the text shown meanwhile. Install them from an object of
+    // the first scene (its Awake or Start): each launch starts with none.
     static inline std::function<bool()> condition;
     static inline std::function<std::string()> progressOnCondition;
 
