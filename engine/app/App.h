@@ -67,11 +67,12 @@ public:
     bool running() const override { return running_; }
 
     void Frame(double unscaledDelta);
+    // Starts one launch without running a loop (benchmarks and tools drive Frame themselves).
+    void Launch();
     // Real-time frames until no HTTP request is in flight, at most `maxSeconds`.
     void Settle(double maxSeconds);
 
 private:
-    void Launch();
     void OpenStore();
     static void RegisterScriptCommands();
 

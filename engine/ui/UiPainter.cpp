@@ -163,10 +163,17 @@ TextLayout UiPainter::LayoutText(std::string_view text, const TextStyle& style, 
     return renderer().Text().Layout(text, style, box);
 }
 
+float DrawingScaleStep(float scale) {
+    scale = std::fabs(scale);
+    if (scale <= 0.f || !std::isfinite(scale)) return scale;
+    // Eighth-octave steps (about 9 %), rounded up so a picture is never enlarged on screen.
+    return std::exp2(std::ceil(std::log2(scale) * 8.f - 1e-4f) / 8.f);
+}
+
 Vec2i UiPainter::PixelsFor(const Transform& t, const Rect& local) const {
     Vec3 s = t.lossyScale();
     auto px = [&](float units, float scale) {
-        return std::clamp(int(std::lround(std::fabs(units * scale) * k_)), 1, kMaxPixels);
+        return std::clamp(int(std::lround(std::fabs(units) * DrawingScaleStep(scale) * k_)), 1, kMaxPixels);
     };
     return {px(local.width, s.x), px(local.height, s.y)};
 }

@@ -60,6 +60,11 @@ private:
     std::uint64_t frame_ = 0;
 };
 
+// A drawing is rasterized at its rectangle's size times this step of its scale, so a scale
+// animation (a breathing pet, a punch) reuses a few cached pictures instead of redrawing
+// every frame.
+float DrawingScaleStep(float scale);
+
 class UiPainter {
 public:
     // Renderer draw layer of canvas sorting order 0; interface canvases draw above the world.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "UiFixture.h"
 #include "engine/render/FontLibrary.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRenderPass.h"
 
 namespace uitest {
@@ -190,3 +192,17 @@ TEST_F(Render, LabelsDrawAsTextQuads) {
 
 }  // namespace
 }  // namespace uitest
+
+TEST(DrawingScaleStep, AnimatedScalesShareAFewPictureSizes) {
+    EXPECT_FLOAT_EQ(engine::ui::DrawingScaleStep(1.f), 1.f);
+    EXPECT_FLOAT_EQ(engine::ui::DrawingScaleStep(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(engine::ui::DrawingScaleStep(-2.f), 2.f);  // mirrored
+    std::set<float> steps;
+    for (float s = 0.97f; s <= 1.03f; s += 0.001f) {
+        float step = engine::ui::DrawingScaleStep(s);
+        EXPECT_GE(step, s);           // never enlarged on screen
+        EXPECT_LE(step, s * 1.0906f);  // at most one step of slack
+        steps.insert(step);
+    }
+    EXPECT_LE(steps.size(), 2u);  // a breathing pet: two pictures, not one per frame
+}
