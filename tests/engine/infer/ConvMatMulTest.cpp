@@ -167,5 +167,32 @@ TEST(ConvLarge, ThreadsAndBlocksAgree) {
         }
 }
 
+// Upsampling as a vocoder does it (stride 8, kernel 16, pads 4, output padding) over many
+// column blocks: the per-phase path, threaded, against the BLAS col2im path.
+TEST(ConvTransposeLarge, PhasesAgreeWithCol2im) {
+    const std::int64_t c = 6, m = 4, t = 700, k = 16;
+    std::vector<float> xv(c * t), wv(c * m * k), bv(m);
+    for (std::size_t i = 0; i < xv.size(); ++i) xv[i] = static_cast<float>((i * 7919) % 11) - 5;
+    for (std::size_t i = 0; i < wv.size(); ++i) wv[i] = static_cast<float>((i * 104729) % 5) - 2;
+    for (std::size_t i = 0; i < bv.size(); ++i) bv[i] = static_cast<float>(i) * 0.5f;
+    ModelBuilder b;
+    b.Input("x", DType::Float32, {1, c, -1})
+        .Initializer("w", F({c, m, k}, wv))
+        .Initializer("b", F({m}, bv))
+        .Node("ConvTranspose", {"x", "w", "b"}, {"y"},
+              {{"strides", Ints{8}}, {"pads", Ints{4, 3}}, {"output_padding", Ints{1}}})
+        .Output("y");
+    engine::infer::WorkerOptions three;
+    three.threads = 3;
+    auto phases = RunModel(b.Bytes(), {F({1, c, t}, xv)}, three);
+    Result<std::vector<Tensor>> col2im = [&] {
+        BlasConvolutions path(true);
+        return RunModel(b.Bytes(), {F({1, c, t}, xv)});
+    }();
+    ASSERT_TRUE(phases.ok() && col2im.ok());
+    ASSERT_EQ((*phases)[0].shape(), (Shape{1, m, 8 * (t - 1) + 16 + 1 - 7}));
+    EXPECT_TRUE(TensorNear((*phases)[0], (*col2im)[0], 1e-3f));
+}
+
 }  // namespace
 }  // namespace infer_test
