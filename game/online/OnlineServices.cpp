@@ -13,6 +13,7 @@
 #include "game/online/NewsCheckNewVer.h"
 #include "game/online/OnlineConsole.h"
 #include "game/online/OnlineSettings.h"
+#include "game/online/OnlineViews.h"
 #include "game/online/OrveniAnalytics.h"
 #include "game/online/PofoCodeAsk.h"
 #include "game/online/RequestAdInfo.h"
@@ -20,7 +21,6 @@
 #include "game/online/ShowDebugUtility.h"
 #include "game/ui/localization/LocalizationConsole.h"
 #include "game/ui/localization/LocalizationSystem.h"
-#include "game/ui/localization/TextSetter.h"
 
 using engine::GameObject;
 
@@ -40,19 +40,12 @@ void StartLaunch(const OnlineSettings& s) {
     engine::ads::MobileAds::SetDesktopSettings(desktop);
 }
 
-GameObject& Hidden(const char* name, GameObject* parent) {
-    GameObject& g = GameObject::Create(name, parent ? &parent->transform() : nullptr);
-    g.SetActive(false);
-    return g;
-}
-
 void AddAdsService(const OnlineSettings& s) {
     GameObject& object = GameObject::Create("AdsManagement");
-    GameObject& panel = Hidden("LoadingAdPanel", &object);
-    auto& label = panel.AddComponent<StoredText>();
+    GameObject& panel = GameObject::Create("LoadingAdPanel", &object.transform());
+    panel.SetActive(false);
     auto& banner = panel.AddComponent<LoadingAdBanner>();
-    banner.loadingText = &label;
-    banner.cancelButton = &Hidden("CancelButton", &panel);
+    OnlineViews::Current().DressLoadingAdBanner(banner);
     auto& ads = object.AddComponent<AdsManagement>();
     ads.appId = s.adsAppId;
     ads.interstitialId = s.interstitialId;
@@ -65,21 +58,18 @@ void AddSceneParts(const OnlineSettings& s) {
     version.bundleVer = s.bundleVer;
     version.androidLink = s.androidLink;
 
-    GameObject& newsObject = GameObject::Create("NewsCheck");
-    auto& news = newsObject.AddComponent<NewsCheckNewVer>();
-    news.notification = &Hidden("NewsBadge", &newsObject);
-    news.openNewsButton = &Hidden("OpenNewsButton", &newsObject);
+    OnlineViews& views = OnlineViews::Current();
+    views.DressNewsCheck(GameObject::Create("NewsCheck").AddComponent<NewsCheckNewVer>());
 
     GameObject& debug = GameObject::Create("DebugUtility");
-    debug.AddComponent<ShowDebugUtility>().debugConsole = &Hidden("DebugConsole", &debug);
+    debug.AddComponent<ShowDebugUtility>().debugConsole = &views.MakeDebugConsole(debug);
 
     GameObject& houseAds = GameObject::Create("HouseAds");
     houseAds.AddComponent<RequestMyIcons>();
     auto& cleaner = houseAds.AddComponent<RequestMyAds>();
     if (auto* app = engine::App::current()) cleaner.dataFolder = app->dataDir();
 
-    GameObject& codes = GameObject::Create("PofoCodeAsk");
-    codes.AddComponent<PofoCodeAsk>().pofoCodePanel = &Hidden("PofoCodePanel", &codes);
+    views.DressCodeAsk(GameObject::Create("PofoCodeAsk").AddComponent<PofoCodeAsk>());
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ void PofoCodeAsk::Ok() {
         return;
     }
     if (Prefs::HasKey("redeemed" + code.code)) {
-        Notices::Current().ShowSimplePopUp("CÓDIGO INVÁLIDO!", "El código " + code.code + " ya ha sido utilizado!",
-                                           "OK", "Forbidden", false);
+        ShowUsed(code, false);
         return;
     }
     NoticeParameters p;
@@ -120,10 +119,23 @@ bool PofoCodeAsk::GrantReward(const CodeData& code) {
     return true;
 }
 
+void PofoCodeAsk::ShowUsed(const CodeData& code, bool forceChange) {
+    Notices::Current().ShowSimplePopUp("CÓDIGO INVÁLIDO!", "El código " + code.code + " ya ha sido utilizado!", "OK",
+                                       "Forbidden", forceChange);
+}
+
 void PofoCodeAsk::Redeem(const CodeData& code) {
+    // The confirmation keeps showing after the reward (a pop-up with a close button does
+    // not close on its main button), so pressing it again must not pay twice: it then says
+    // the code is used, in place of the confirmation.
+    if (Prefs::HasKey("redeemed" + code.code)) {
+        ShowUsed(code, true);
+        return;
+    }
     engine::Ref<PofoCodeAsk> self(this);
     AdsManagement::ShowRewardedAd(
         [self, code] {
+            if (Prefs::HasKey("redeemed" + code.code)) return;
             if (!GrantReward(code)) return;
             Prefs::SetInt("redeemed" + code.code, 1);
             if (self) self->HidePanel();

@@ -11,8 +11,9 @@
 
 namespace pofo {
 
-// The panel's one-line field and its OK button, as the code sees them. The interface
-// toolkit's field and button plug in through it; PlainCodeEntry holds the state meanwhile.
+// The panel's one-line field and its OK button, as the code sees them. The drawn panel's
+// field and button plug in through it (CodeFieldEntry, game/ui); PlainCodeEntry holds the
+// state where no panel is drawn.
 class CodeEntryView {
 public:
     virtual ~CodeEntryView() = default;
@@ -56,6 +57,8 @@ public:
 
 private:
     void Redeem(const CodeData& code);
+    // "El código X ya ha sido utilizado!"
+    static void ShowUsed(const CodeData& code, bool forceChange);
     bool PanelShown() const { return pofoCodePanel && pofoCodePanel->activeSelf(); }
     void HidePanel() {
         if (pofoCodePanel) pofoCodePanel->SetActive(false);

@@ -4,21 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
 #include "game/art/Icons.h"
 #include "game/art/UiArt.h"
 #include "game/pet/NeedBar.h"
 #include "game/ui/AddCoinButton.h"
-#include "game/ui/AudioSettings.h"
 #include "game/ui/BarLook.h"
+#include "game/ui/CodePanel.h"
 #include "game/ui/CurrentLevelDisplay.h"
 #include "game/ui/EconomyDisplay.h"
 #include "game/ui/EconomySkipperDisplay.h"
 #include "game/ui/EconomyTicketsDisplay.h"
+#include "game/ui/NewsScreen.h"
+#include "game/ui/OnlineScreens.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/ShellArt.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/SoundSource.h"
-#include "game/ui/SwitchLook.h"
 #include "game/ui/TweenAnimation.h"
 #include "game/ui/UiKit.h"
 
@@ -87,65 +88,6 @@ GameObject& IconButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 p
     return rt.gameObject();
 }
 
-// One settings row: an icon, the label and a mute switch named `switchName`.
-engine::ui::Toggle& MuteRow(GameObject& panel, const char* row, const char* switchName, const engine::Drawing& icon,
-                            const std::string& text, float y) {
-    RectTransform& r = Place(panel, row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {760, 140});
-    RectTransform& iconRect = Place(r.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {110, 110});
-    ArtImage(iconRect.gameObject(), icon);
-    RectTransform& label = Place(r.gameObject(), "Label", {0, 0.5f}, {0, 0.5f}, {126, 0}, {390, 110});
-    LabelStyle style;
-    style.size = 48.f;
-    style.color = colors::Ink;
-    style.outline = false;
-    style.alignment = engine::ui::TextAnchor::MiddleLeft;
-    Label(label.gameObject(), text, style);
-
-    RectTransform& sw = Place(r.gameObject(), switchName, {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 96});
-    auto& track = ArtImage(sw.gameObject(), art::BarBackground(), true);
-    track.material().SetFloat(art::kUiFill, 1.f);
-    track.material().SetFloat(art::kUiOutline, 5.f);
-    auto& toggle = sw.gameObject().AddComponent<engine::ui::Toggle>();
-    toggle.SetTargetGraphic(&track);
-    toggle.transition = engine::ui::Selectable::Transition::None;
-    RectTransform& knob = Place(sw.gameObject(), "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-54, 0}, {112, 112});
-    PanelImage(knob.gameObject(), Color::Hex(0xFFFFFF), 40.f).raycastTarget = false;
-    auto& look = sw.gameObject().AddComponent<SwitchLook>();
-    look.toggle = &toggle;
-    look.track = &track;
-    look.knob = &knob;
-    look.travel = 54.f;
-    return toggle;
-}
-
-void SettingsPanel(GameObject& canvas, const ShellContent& content, GameObject& openButton) {
-    RectTransform& settings = Fill(canvas, "Settings");
-    SolidImage(settings.gameObject(), Color{0.12f, 0.06f, 0.22f, 0.55f});
-    RectTransform& panel = Place(settings.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 760});
-    PanelImage(panel.gameObject(), colors::Cream, 64.f);
-    RectTransform& title = Place(panel.gameObject(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -52}, {700, 120});
-    LabelStyle titleStyle;
-    titleStyle.size = 80.f;
-    titleStyle.color = Color::Hex(0x8EC9FF);
-    Label(title.gameObject(), content.settingsTitle, titleStyle);
-
-    auto& audio = settings.gameObject().AddComponent<AudioSettings>();
-    audio.muteMusic = &MuteRow(panel.gameObject(), "MusicRow", "MusicMute", art::MusicIcon(), content.muteMusicLabel, 90);
-    audio.muteSFX = &MuteRow(panel.gameObject(), "SfxRow", "SfxMute", art::SpeakerIcon(), content.muteSfxLabel, -70);
-
-    GameObject* panelObject = &settings.gameObject();
-    RectTransform& done = Place(panel.gameObject(), "Done", {0.5f, 0}, {0.5f, 0}, {0, 60}, {460, 150});
-    ArtButton(done.gameObject(), colors::Green, content.settingsDone, 62.f).onClick.AddListener([panelObject] {
-        panelObject->SetActive(false);
-    });
-    RectTransform& close = Place(panel.gameObject(), "Close", {1, 1}, {0.5f, 0.5f}, {-44, -44}, {124, 124});
-    ArtButton(close.gameObject(), colors::Rose, "X", 64.f).onClick.AddListener([panelObject] {
-        panelObject->SetActive(false);
-    });
-    openButton.GetComponent<engine::ui::Button>()->onClick.AddListener([panelObject] { panelObject->SetActive(true); });
-    settings.gameObject().SetActive(false);
-}
-
 }  // namespace
 
 void BuildHouseHud(GameObject& canvas, const ShellContent& content) {
@@ -159,7 +101,15 @@ void BuildHouseHud(GameObject& canvas, const ShellContent& content) {
     CurrencyPill<EconomySkipperDisplay>(bar.gameObject(), "Skippers", art::SkipTokenIcon(), 732, 202, 22);
     GameObject& gear =
         IconButton(bar.gameObject(), "SettingsButton", {1, 1}, {-14, -38}, {118, 118}, colors::Sky, art::GearIcon());
-    SettingsPanel(canvas, content, gear);
+
+    // The online pieces join this scene's checks; each overlay lies over what was built
+    // before it.
+    NewsCheckNewVer* news = SceneNewsCheck();
+    PofoCodeAsk* codes = SceneCodeAsk();
+    if (news) BuildNewsButton(canvas, *news);
+    BuildSettingsPanel(canvas, content, gear, codes);
+    if (news) BuildNewsWindow(canvas, *news);
+    if (codes) BuildCodePanel(canvas, *codes);
 }
 
 void DressStatusBars(GameObject& statusBars, NeedBar* const bars[5]) {

@@ -3,7 +3,9 @@
 //   TopBar/LevelBadge (star, Level, ExpBar), TopBar/Coins (+ AddCoins), TopBar/Tickets,
 //   TopBar/Skippers, TopBar/SettingsButton
 //   StatusBars/<Need> (bar, with its Icon) for Energy, Clean, Hunger, Health, Happiness
-//   Settings (inactive): Panel/MusicRow/MusicMute, Panel/SfxRow/SfxMute, Panel/Done, Panel/Close
+//   NewsButton (+ Badge), News (inactive): the news of NewsScreen.h
+//   Settings (inactive): the panel of SettingsPanel.h
+//   CodePanel (inactive): the code panel of CodePanel.h
 namespace engine {
 class GameObject;
 }
@@ -14,7 +16,8 @@ class NeedBar;
 class PlayerStatusBars;
 struct ShellContent;
 
-// Builds the top bar and the settings panel on `canvas`.
+// Builds the top bar, the settings panel and the online pieces on `canvas`, connected to
+// the scene's news check and code logic (added before, by AddOnlineServices).
 void BuildHouseHud(engine::GameObject& canvas, const ShellContent& content);
 // Gives the needs object (already on `canvas`) its panel, and each bar object its drawn
 // bar and icon; `bars` and `names` go in the order energy, clean, hunger, health, happiness.

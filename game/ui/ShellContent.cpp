@@ -73,10 +73,10 @@ ShellContent ShellContent::Load(const std::filesystem::path& path, std::vector<s
     r.Get("popUp.horizontalScale", c.popUpHorizontalScale, 0.1f, 4.f);
     r.Get("popUp.verticalScale", c.popUpVerticalScale, 0.1f, 4.f);
     r.Get("music", c.music);
-    r.Get("settings.title", c.settingsTitle);
-    r.Get("settings.muteMusic", c.muteMusicLabel);
-    r.Get("settings.muteSfx", c.muteSfxLabel);
-    r.Get("settings.done", c.settingsDone);
+    r.Get("settings.title", c.settingsTitleKey);
+    r.Get("settings.muteMusic", c.muteMusicKey);
+    r.Get("settings.muteSfx", c.muteSfxKey);
+    r.Get("settings.done", c.settingsDoneKey);
     r.Get("loading.title", c.loadingTitle);
     if (const Json* bank = r.At("soundBank")) {
         if (!bank->is_array()) {

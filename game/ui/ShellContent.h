@@ -1,7 +1,8 @@
 #pragma once
 // Scene data of the interface shell, from content/ui/shell.json: god mode, the frame-rate
 // switch, the pop-up's scales, the sound bank's sounds, the house music and the settings
-// panel's texts. A missing file or a bad key is logged (file and key) and the default kept.
+// panel's label keys. A missing file or a bad key is logged (file and key) and the default
+// kept.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ struct ShellContent {
     float popUpVerticalScale = 1.f;
     std::string music = "HouseTheme";
     std::vector<BankSound> soundBank;
-    std::string settingsTitle = "AJUSTES";
-    std::string muteMusicLabel = "Silenciar música";
-    std::string muteSfxLabel = "Silenciar efectos";
-    std::string settingsDone = "LISTO";
+    // The settings panel's labels, as keys of the localization table.
+    std::string settingsTitleKey = "settings_title";
+    std::string muteMusicKey = "settings_mute_music";
+    std::string muteSfxKey = "settings_mute_sfx";
+    std::string settingsDoneKey = "settings_done";
     std::string loadingTitle = "Pofo";
 
     // Reads `file`; problems go to `errors` as "file: key: what".

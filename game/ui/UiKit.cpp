@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/UiArt.h"
 #include "game/ui/ArtButtonLook.h"
+#include "game/ui/UiTextSetter.h"
+#include "game/ui/localization/LocalizationSystem.h"
+#include "game/ui/localization/LocalizedText.h"
 
 namespace pofo::ui {
 
@@ -64,6 +67,30 @@ engine::ui::Text& Label(GameObject& on, const std::string& text, const LabelStyl
         label.shadow = engine::TextShadow{Color{0.1f, 0.05f, 0.2f, 0.35f}, {0.f, style.size * 0.07f}, 0.f};
     }
     return label;
+}
+
+void Localize(engine::ui::Text& label, const std::string& key) {
+    GameObject& on = label.gameObject();
+    UiTextSetter* setter = on.GetComponent<UiTextSetter>();
+    if (!setter) setter = &on.AddComponent<UiTextSetter>();
+    setter->target = &label;
+    // Translated now, so that a label on a hidden panel reads right before it first starts.
+    setter->SetText(LocalizationSystem::GetLocalizedText(key));
+    auto& localized = on.AddComponent<LocalizedText>();
+    localized.key = key;
+    localized.text = setter;
+}
+
+engine::ui::Text& LocalizedLabel(GameObject& on, const std::string& key, const LabelStyle& style) {
+    engine::ui::Text& label = Label(on, "", style);
+    Localize(label, key);
+    return label;
+}
+
+engine::ui::Button& LocalizedArtButton(GameObject& on, Color color, const std::string& key, float textSize) {
+    engine::ui::Button& button = ArtButton(on, color, key, textSize);
+    if (auto* label = on.GetComponentInChildren<engine::ui::Text>(true)) Localize(*label, key);
+    return button;
 }
 
 engine::ui::Button& ArtButton(GameObject& on, Color color, const std::string& text, float textSize) {

@@ -54,8 +54,16 @@ struct LabelStyle {
     bool fit = true;      // shrink to fit the rectangle
 };
 engine::ui::Text& Label(engine::GameObject& on, const std::string& text, const LabelStyle& style = {});
+// A fixed label shown in the player's language: the translation of `key` from the
+// localization table, written again whenever the language changes.
+engine::ui::Text& LocalizedLabel(engine::GameObject& on, const std::string& key, const LabelStyle& style = {});
+// Makes an existing label translated (its text is replaced now).
+void Localize(engine::ui::Text& label, const std::string& key);
 
 // A raised art button with a label on it; its face sinks while pressed.
 engine::ui::Button& ArtButton(engine::GameObject& on, Color color, const std::string& text, float textSize = 56.f);
+// The same with a translated label.
+engine::ui::Button& LocalizedArtButton(engine::GameObject& on, Color color, const std::string& key,
+                                       float textSize = 56.f);
 
 }  // namespace pofo::ui

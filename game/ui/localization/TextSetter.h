@@ -1,6 +1,6 @@
 #pragma once
-// What a translated label writes into. The interface toolkit's text component plugs in by
-// implementing it; StoredText keeps the text for headless runs and tests until then.
+// What a translated label writes into. The interface's Text plugs in through UiTextSetter
+// (game/ui); StoredText only keeps the text, for the logic's tests and stand-ins.
 #include <string>
 
 #include "engine/core/Component.h"

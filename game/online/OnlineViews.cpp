@@ -1,0 +1,48 @@
+#include "game/online/OnlineViews.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ads/LoadingAdBanner.h"
+#include "game/online/NewsCheckNewVer.h"
+#include "game/online/PofoCodeAsk.h"
+#include "game/ui/localization/TextSetter.h"
+
+using engine::GameObject;
+
+namespace pofo {
+namespace {
+
+std::shared_ptr<OnlineViews>& Installed() {
+    static std::shared_ptr<OnlineViews> views;
+    return views;
+}
+
+GameObject& Hidden(const char* name, GameObject& parent) {
+    GameObject& g = GameObject::Create(name, &parent.transform());
+    g.SetActive(false);
+    return g;
+}
+
+}  // namespace
+
+void OnlineViews::DressLoadingAdBanner(LoadingAdBanner& banner) {
+    banner.loadingText = &banner.gameObject().AddComponent<StoredText>();
+    banner.cancelButton = &Hidden("CancelButton", banner.gameObject());
+}
+
+GameObject& OnlineViews::MakeDebugConsole(GameObject& parent) { return Hidden("DebugConsole", parent); }
+
+void OnlineViews::DressNewsCheck(NewsCheckNewVer& news) {
+    news.notification = &Hidden("NewsBadge", news.gameObject());
+    news.openNewsButton = &Hidden("OpenNewsButton", news.gameObject());
+}
+
+void OnlineViews::DressCodeAsk(PofoCodeAsk& ask) { ask.pofoCodePanel = &Hidden("PofoCodePanel", ask.gameObject()); }
+
+OnlineViews& OnlineViews::Current() {
+    static OnlineViews standIns;
+    return Installed() ? *Installed() : standIns;
+}
+
+void OnlineViews::Install(std::shared_ptr<OnlineViews> views) { Installed() = std::move(views); }
+
+}  // namespace pofo
