@@ -22,9 +22,15 @@ void Check(const ui::UiActionResult& r) {
     if (!r.ok) throw ConsoleError(r.message);
 }
 
-std::string Join(const Script::Args& a, size_t from) {
+// The text after `type PATH`: verbatim between double quotes (so blanks count), else the
+// words joined by single blanks.
+std::string TypedText(const Script::Args& a) {
+    const std::string& line = Script::CurrentLine();
+    size_t open = line.find('"');
+    size_t close = line.rfind('"');
+    if (open != std::string::npos && close > open) return line.substr(open + 1, close - open - 1);
     std::string s;
-    for (size_t i = from; i < a.size(); ++i) s += (i > from ? " " : "") + a[i];
+    for (size_t i = 1; i < a.size(); ++i) s += (i > 1 ? " " : "") + a[i];
     return s;
 }
 
@@ -44,9 +50,9 @@ void RegisterUiScriptCommands() {
         // Frames until the finger is lifted; bounded in case the drag never ends.
         for (int i = 0; i < 60 * 600 && ui::UiAutomation::dragging() && host.running(); ++i) host.RunFrames(1);
     });
-    Script::RegisterCommand("type", "PATH TEXT", [](ScriptHost&, const Script::Args& a, std::ostream&) {
-        if (a.size() < 2) throw ConsoleError("usage: type PATH TEXT");
-        Check(ui::UiAutomation::TypeText(Resolve(a[0]), Join(a, 1)));
+    Script::RegisterCommand("type", "PATH TEXT|\"TEXT\"", [](ScriptHost&, const Script::Args& a, std::ostream&) {
+        if (a.size() < 2) throw ConsoleError("usage: type PATH TEXT (quote it to keep blanks)");
+        Check(ui::UiAutomation::TypeText(Resolve(a[0]), TypedText(a)));
     });
     Script::RegisterCommand("key", "NAME", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
         if (a.size() != 1) throw ConsoleError("usage: key NAME");

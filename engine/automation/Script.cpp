@@ -22,6 +22,8 @@ std::map<std::string, Extra>& Extras() {
     return extras;
 }
 
+std::string g_currentLine;
+
 std::string Trim(std::string s) {
     size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return {};
@@ -53,7 +55,10 @@ void Script::RegisterCommand(std::string name, std::string usage, Command comman
     Extras()[std::move(name)] = {std::move(usage), std::move(command)};
 }
 
+const std::string& Script::CurrentLine() { return g_currentLine; }
+
 void Script::RunLine(ScriptHost& host, const std::string& rawLine, std::ostream& out) {
+    g_currentLine = rawLine;
     std::string line = Trim(rawLine);
     Args args = Console::Split(line);
     if (args.empty()) return;

@@ -40,6 +40,8 @@ public:
                    std::ostream& err);
     // Runs one line; throws ConsoleError on failure (for tests and the console).
     static void RunLine(ScriptHost& host, const std::string& line, std::ostream& out);
+    // The line being run, as written (for commands whose last argument keeps its blanks).
+    static const std::string& CurrentLine();
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ console tree
 tap Canvas/TopBar/SettingsButton
 tap Canvas/Settings/Panel/CodesButton
 expect popup == none
-type Canvas/CodePanel/Card/Field abc
+type Canvas/CodePanel/Card/Field " abc "
 frames 1
 tap Canvas/CodePanel/Card/OkButton
 expect popup == CÓDIGO ENCONTRADO! | Canjea 500 monedas ahora! | CANJEAR!
