@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -38,8 +39,13 @@ struct ShellFixture : ::testing::Test {
     std::unique_ptr<audio::Mixer> mixer;
     audio::NullAudioOutput output;
 
+    // The wall clock stands still, so the needs do not drain with however long a loaded
+    // machine takes between two frames.
+    std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>(DateTime::FromParts(2025, 6, 15, 10));
+
     void SetUp() override {
         Clean();
+        WallClock::Install(clock);
         Prefs::Install(Store::InMemory());
         mixer = std::make_unique<audio::Mixer>();
         output.Start(*mixer);
@@ -47,6 +53,7 @@ struct ShellFixture : ::testing::Test {
     }
     void TearDown() override {
         Clean();
+        WallClock::Install(nullptr);
         SoundSource::InstallMixer(nullptr);
         output.Stop();
         mixer.reset();
