@@ -91,19 +91,16 @@ void App::Launch() {
     running_ = true;
     quitRequested_ = false;
     if (boot_) boot_(*this);
-    launched_.Invoke();
 }
 
 void App::Frame(double dt) {
     if (!running_) return;
     if (manualClock_) manualClock_->Advance(dt);
-    beginFrame_.Invoke();
     Http::Pump();
     Presentation::BeginFrame();
     World::RunFrame(dt);
     Presentation::EndFrame();
     if (options_.headless) AudioService::Advance(dt);
-    endFrame_.Invoke();
 }
 
 void App::RunFrames(int frames) {

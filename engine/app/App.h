@@ -12,7 +12,6 @@
 
 #include "engine/automation/Script.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -48,11 +47,6 @@ public:
     std::optional<std::string> Setting(const std::string& name) const;
     void RequestQuit() { quitRequested_ = true; }
 
-    // Per-frame hooks of platform pieces: pumping events, HTTP, audio, presenting.
-    Event<>& onBeginFrame() { return beginFrame_; }
-    Event<>& onEndFrame() { return endFrame_; }
-    // Runs after every launch's boot (a restart is a launch).
-    Event<>& onLaunched() { return launched_; }
 
     // ScriptHost
     void RunFrames(int frames) override;
@@ -82,7 +76,6 @@ private:
     std::shared_ptr<ManualWallClock> manualClock_;
     bool running_ = false;
     bool quitRequested_ = false;
-    Event<> beginFrame_, endFrame_, launched_;
     static inline App* current_ = nullptr;
 };
 

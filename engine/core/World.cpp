@@ -237,8 +237,6 @@ void World::SendApplicationPause(bool paused) { ForEachAwakeActive([&](Component
 void World::SendApplicationFocus(bool focused) { ForEachAwakeActive([&](Component& c) { c.OnApplicationFocus(focused); }); }
 void World::SendApplicationQuit() { ForEachAwakeActive([](Component& c) { c.OnApplicationQuit(); }); }
 
-bool World::hooksSuppressed() { return S().silent; }
-
 void World::Clear(bool runHooks) {
     S().silent = !runHooks;
     SceneManager::UnloadAll();

@@ -33,7 +33,6 @@ public:
     // Destroys every object of every scene now (for a restart in the same process and for
     // test teardown). Without hooks no OnDisable/OnDestroy runs: the app was killed.
     static void Clear(bool runHooks = true);
-    static bool hooksSuppressed();
 
     // While a batch is open, Awake/OnEnable wait, so builders can wire a whole scene or
     // prefab before any component wakes up. Batches nest.

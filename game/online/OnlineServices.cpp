@@ -28,7 +28,7 @@ namespace pofo {
 namespace {
 
 // Process-wide state that must start clean at each launch (a restart is a new launch).
-void StartLaunch(const OnlineSettings& s) {
+void ResetForLaunch(const OnlineSettings& s) {
     InternetChecker::IsConnected = false;
     LocalizationSystem::Reset();
     engine::ads::MobileAds::Reset();
@@ -74,9 +74,15 @@ void AddSceneParts(const OnlineSettings& s) {
 
 }  // namespace
 
+void StartOnlineLaunch() {
+    ResetForLaunch(OnlineSettings::Current());
+    RegisterOnlineConsoleCommands();
+    RegisterAdsConsoleCommands();
+    RegisterLocalizationConsoleCommands();
+}
+
 void AddOnlineServices() {
     const OnlineSettings& s = OnlineSettings::Current();
-    if (!InternetChecker::instance()) StartLaunch(s);
 
     GameObject::Create("InternetChecker").AddComponent<InternetChecker>();
     GameObject::Create("OrveniAnalytics").AddComponent<OrveniAnalytics>();
@@ -84,10 +90,6 @@ void AddOnlineServices() {
     AddAdsService(s);
     GameObject::Create("RequestCodes").AddComponent<RequestCodes>().codesUrl = s.codesUrl;
     AddSceneParts(s);
-
-    RegisterOnlineConsoleCommands();
-    RegisterAdsConsoleCommands();
-    RegisterLocalizationConsoleCommands();
 }
 
 }  // namespace pofo

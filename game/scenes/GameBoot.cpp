@@ -7,7 +7,9 @@
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/core/PofoLevel.h"
+#include "game/online/OnlineServices.h"
 #include "game/pet/PetConsole.h"
+#include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/HouseScene.h"
 
 namespace pofo {
@@ -17,6 +19,8 @@ void BootGame(engine::App&) {
     // Process-wide statics start clean on every launch (a restart is a new launch).
     EconomySystem::ResetSlots();
     PofoLevel::hasDisplayUpdated = true;
+    StartInterfaceLaunch();
+    StartOnlineLaunch();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::Register("House", BuildHouseScene);

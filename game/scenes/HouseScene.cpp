@@ -19,7 +19,6 @@
 #include "game/ui/AdCardView.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/HouseHud.h"
-#include "game/ui/InterfaceLaunch.h"
 #include "game/ui/LoadingScreenPrefab.h"
 #include "game/ui/PofoIdle.h"
 #include "game/ui/PopUpManager.h"
@@ -123,7 +122,6 @@ GameObject& AddMusic(const ShellContent& content) {
 }  // namespace
 
 void BuildHouseScene(engine::Scene&) {
-    StartInterfaceLaunchIfNew();
     const ShellContent& content = ShellContent::Current();
     GameObject::Create("InvariantCulture").AddComponent<InvariantCultureEverywhere>();
     AddInterfaceServices(content, DesiredOrientation::Portrait);

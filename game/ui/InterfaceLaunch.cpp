@@ -4,12 +4,10 @@
 #include "game/ui/DragObject.h"
 #include "game/ui/FakeLoadingScreen.h"
 #include "game/ui/UiConsole.h"
-#include "game/ui/VolumeController.h"
 
 namespace pofo {
 
-void StartInterfaceLaunchIfNew() {
-    if (VolumeController::script()) return;
+void StartInterfaceLaunch() {
     FakeLoadingScreen::ResetForLaunch();
     CurrentLevelDisplay::lastLv = -1;
     DragObject::allDragObjectsEnabled = true;

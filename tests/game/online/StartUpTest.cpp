@@ -27,6 +27,7 @@ protected:
         OnlineSettings s;
         s.adLoadSeconds = 0.5;
         OnlineSettings::SetCurrent(s);
+        StartOnlineLaunch();  // as the game's boot does, once per launch
         engine::SceneManager::ClearBuildList();
         engine::SceneManager::Register("House", [](engine::Scene&) { AddOnlineServices(); });
     }
