@@ -3,9 +3,20 @@
 #include <string>
 
 #include "engine/automation/Console.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/store/Prefs.h"
+#include "engine/core/GameObject.h"
+#include "game/goals/HookCalls.h"
+#include "game/pet/EvolutionPromoMode.h"
+#include "game/pet/LookToTouch.h"
+#include "game/pet/MouthMovement.h"
 #include "game/pet/NeedBar.h"
+#include "game/pet/PlayerEating.h"
+#include "game/pet/PlayerExpiredMode.h"
+#include "game/pet/PlayerStateAppereance.h"
 #include "game/pet/PlayerStatusBars.h"
+#include "game/pet/PofoMouthExpression.h"
 
 using engine::Console;
 using engine::ConsoleError;
@@ -24,6 +35,9 @@ NeedValues CurrentNeeds() {
     return {Prefs::GetFloat("Energy", 0.5f), Prefs::GetFloat("Clean", 0.f), Prefs::GetFloat("Hunger", 0.6f),
             Prefs::GetFloat("Health", 1.f), Prefs::GetFloat("Happiness", 0.5f)};
 }
+
+// The pet's physics body: wired once the physics layer is in.
+std::string PetBody(const Console::Args&) { throw ConsoleError("no physics body yet"); }
 
 std::string Needs(const Console::Args&) {
     NeedValues n = CurrentNeeds();
@@ -48,9 +62,75 @@ std::string Need(const Console::Args& a) {
     return {};
 }
 
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+template <class T>
+T* Live() {
+    for (auto& root : engine::SceneManager::activeScene().rootObjects())
+        if (T* t = root->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+}
+
+std::string Face() {
+    std::string out;
+    if (auto* eyes = Live<LookToTouch>())
+        out += "look=" + engine::FormatFixed(eyes->look().x, 3) + "," + engine::FormatFixed(eyes->look().y, 3);
+    if (auto* mouth = Live<PofoMouthExpression>())
+        out += std::string(out.empty() ? "" : " ") + "expression=" + PofoMouthExpression::PoseName(mouth->pose());
+    PlayerEating* eating = PlayerEating::instance();
+    if (eating && eating->mouthMovement)
+        out += std::string(out.empty() ? "" : " ") + "talkOpen=" + engine::FormatFixed(eating->mouthMovement->openness(), 3);
+    if (out.empty()) throw ConsoleError("no live pet (the house is not loaded)");
+    return out;
+}
+
+std::string Evolution(const std::string& what) {
+    auto* viewer = Live<EvolutionPromoMode>();
+    if (!viewer) throw ConsoleError("no evolution viewer in this scene");
+    if (what == "open") viewer->gameObject().SetActive(true);
+    else if (what == "evolve") viewer->Evolve();
+    else if (what == "close") viewer->Close();
+    else if (what != "state") throw ConsoleError("usage: pet evolution open|evolve|close|state");
+    return "shown=" + Flag(viewer->gameObject().activeSelf()) + " index=" + std::to_string(viewer->currentIndex);
+}
+
+std::string Pet(const Console::Args& a) {
+    using engine::Prefs;
+    if (a.empty()) {
+        PlayerEating* eating = PlayerEating::instance();
+        return std::string("state=") + PofoStateName(PlayerStateAppereance::GetPofoState()) +
+               " shape=" + PofoShapeName(PlayerStateAppereance::GetPofoShape()) +
+               " skibidi=" + Flag(PlayerStateAppereance::GetPofoSkibidiMode()) + " rtx=" + Flag(Prefs::GetBool("RTX_ON")) +
+               " expired=" + Flag(PlayerExpiredMode::IsExpired()) + " mouth=" + (eating ? eating->MouthState() : "none");
+    }
+    if (a[0] == "face" && a.size() == 1) return Face();
+    if (a[0] == "expire" && a.size() == 1) {
+        PlayerExpiredMode* mode = PlayerExpiredMode::instance();
+        if (!mode) throw ConsoleError("no expired mode in this scene");
+        mode->StartExpiredMode();
+        return {};
+    }
+    if (a[0] == "evolution" && a.size() == 2) return Evolution(a[1]);
+    if (a[0] == "body") return PetBody(a);
+    throw ConsoleError("usage: pet [face|body|expire|evolution open|evolve|close|state]");
+}
+
+std::string Hooks(const Console::Args& a) {
+    if (a.size() == 1 && a[0] == "clear") {
+        HookCalls::Clear();
+        return {};
+    }
+    if (!a.empty()) throw ConsoleError("usage: hooks [clear]");
+    std::string out;
+    for (const std::string& call : HookCalls::Calls()) out += (out.empty() ? "" : "\n") + call;
+    return out.empty() ? "none" : out;
+}
+
 }  // namespace
 
 void RegisterPetConsoleCommands() {
+    Console::Register("pet", "[face|body|expire|evolution open|evolve|close|state]", Pet);
+    Console::Register("hooks", "[clear]", Hooks);
     Console::Register("needs", "", Needs);
     Console::Register("need", "energy|clean|hunger|health|happiness VALUE", Need);
 }

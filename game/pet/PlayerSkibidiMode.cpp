@@ -13,6 +13,8 @@ void PlayerSkibidiMode::Awake() {
 void PlayerSkibidiMode::UpdateAppereance() {
     bool on = PlayerStateAppereance::GetPofoSkibidiMode();
     if (skibidiSprite) skibidiSprite->SetActive(on);
+    for (engine::GameObject* body : normalBodies)
+        if (body) body->SetActive(!on);
     if (pofo) {
         engine::Vec3 p = pofo->localPosition();
         p.y = on ? skibidiHeight : normalHeight;

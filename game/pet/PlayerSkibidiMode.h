@@ -1,5 +1,7 @@
 #pragma once
 // Skibidi mode: Pofo sits higher, on the skibidi body shown beneath it.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,6 +18,8 @@ public:
     engine::Transform* pofo = nullptr;
     float normalHeight = 0.f;
     float skibidiHeight = 0.f;
+    // The body layers the skibidi seat takes the place of (hidden in skibidi mode).
+    std::vector<engine::GameObject*> normalBodies;
 
     static PlayerSkibidiMode* instance() { return instance_.get(); }
 

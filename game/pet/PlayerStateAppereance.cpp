@@ -8,16 +8,22 @@ namespace pofo {
 
 using engine::Prefs;
 
-PofoState PlayerStateAppereance::GetPofoState() {
+PofoState PlayerStateAppereance::StoredStateOr(PofoState fallback) {
     int stored = Prefs::GetInt("CurrentPofoState", -1);
-    if (stored >= 0 && stored < kPofoStateCount) return PofoState(stored);
-    return instance() ? instance()->defaultState : PofoState::Normal;
+    return stored >= 0 && stored < kPofoStateCount ? PofoState(stored) : fallback;
+}
+
+PofoShape PlayerStateAppereance::StoredShapeOr(PofoShape fallback) {
+    int stored = Prefs::GetInt("CurrentPofoShape", -1);
+    return stored >= 0 && stored < kPofoShapeCount ? PofoShape(stored) : fallback;
+}
+
+PofoState PlayerStateAppereance::GetPofoState() {
+    return StoredStateOr(instance() ? instance()->defaultState : PofoState::Normal);
 }
 
 PofoShape PlayerStateAppereance::GetPofoShape() {
-    int stored = Prefs::GetInt("CurrentPofoShape", -1);
-    if (stored >= 0 && stored < kPofoShapeCount) return PofoShape(stored);
-    return instance() ? instance()->defaultShape : PofoShape::Circle;
+    return StoredShapeOr(instance() ? instance()->defaultShape : PofoShape::Circle);
 }
 
 void PlayerStateAppereance::ChangePofoState(PofoState state) { Prefs::SetInt("CurrentPofoState", int(state)); }

@@ -27,6 +27,9 @@ public:
     // The stored value when it is in range, else the live pet's default, else Normal/Circle.
     static PofoState GetPofoState();
     static PofoShape GetPofoShape();
+    // The stored value when it is in range, else `fallback`.
+    static PofoState StoredStateOr(PofoState fallback);
+    static PofoShape StoredShapeOr(PofoShape fallback);
     static void ChangePofoState(PofoState state);
     static void ChangePofoShape(PofoShape shape);
     // "EVIL", "RAD" or "": the suffix of the pet's sound names in this state.

@@ -1,0 +1,39 @@
+#pragma once
+// Pofo as a world object: the five shapes' stacked layers (body, eyes, resting, open and
+// talking mouths), each switching its picture by state, the skibidi seat, the components of
+// its looks, mouth and eyes. The physics body and the drag go on the root (AddPofoBody).
+//
+//   Pofo                      PlayerStateAppereance, PlayerEating, PlayerSkibidiMode
+//     Look                    PofoIdle (breathing, blinking)
+//       LookPoint             LookToTouch
+//       Skibidi               the skibidi seat (skibidi mode only)
+//       Shapes                ObjectFigureChanger
+//         <Shape>/Body, <Shape>/Eyes, <Shape>/Mouth/{Closed, Open, Talking/{Happy, Neutral}}
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/pet/PofoState.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Transform;
+}  // namespace engine
+
+namespace pofo {
+
+struct PofoRig {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* look = nullptr;
+    engine::GameObject* skibidi = nullptr;
+    std::vector<engine::Material*> materials;  // every layer, for the body inputs
+};
+
+inline constexpr float kPofoSize = 6.6f;  // world units of the drawings' design box
+
+// Builds Pofo centred at `position`, with `defaultShape` for out-of-range stored shapes.
+PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape = PofoShape::Circle);
+// The expired pet, as the expired mode copies it under `parent`.
+engine::GameObject& BuildExpiredPofo(engine::Transform& parent);
+
+}  // namespace pofo
