@@ -17,6 +17,8 @@
 #include "game/pet/PlayerStateAppereance.h"
 #include "game/pet/PlayerStatusBars.h"
 #include "game/pet/PofoMouthExpression.h"
+#include "game/pet/SayNashe.h"
+#include "game/ui/DragObject.h"
 
 using engine::Console;
 using engine::ConsoleError;
@@ -81,7 +83,8 @@ std::string Face() {
     if (eating && eating->mouthMovement)
         out += std::string(out.empty() ? "" : " ") + "talkOpen=" + engine::FormatFixed(eating->mouthMovement->openness(), 3);
     if (out.empty()) throw ConsoleError("no live pet (the house is not loaded)");
-    return out;
+    return out + " speak=" + (SayNashe::ButtonEnabled() ? "on" : "off") +
+           " drags=" + (DragObject::allDragObjectsEnabled ? "on" : "off");
 }
 
 std::string Evolution(const std::string& what) {

@@ -49,7 +49,7 @@ void PlayerEating::Talk(SoundSource* source, engine::audio::ClipPtr clip, MouthE
     DragObject::EnableAll(false);
     SayNashe::EnableButton(false);
     if (!clip || !std::isfinite(pitch) || pitch <= 0) {
-        engine::Log::Warning(std::string("Talk: ") + (clip ? "pitch " + std::to_string(pitch) + " is not positive"
+        engine::Log::Warning(std::string("Talk: ") + (clip ? "pitch " + std::to_string(pitch) + " is not a positive number"
                                                            : "no clip") + "; the line ends at once");
         return EndTalk();
     }

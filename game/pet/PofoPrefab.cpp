@@ -9,6 +9,7 @@
 #include "game/pet/LookToTouch.h"
 #include "game/pet/MouthMovement.h"
 #include "game/pet/ObjectFigureChanger.h"
+#include "game/pet/PofoFaceParts.h"
 #include "game/pet/PlayerEating.h"
 #include "game/pet/PlayerSkibidiMode.h"
 #include "game/pet/PlayerStateAppereance.h"
@@ -70,7 +71,7 @@ PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape) {
     rig.look = &look;
     GameObject& lookPoint = GameObject::Create("LookPoint", &look.transform());
     lookPoint.transform().SetLocalPosition({0, 0, -4.f});  // in front of the face: the eyes' depth
-    auto& looking = lookPoint.AddComponent<LookToTouch>();
+    lookPoint.AddComponent<LookToTouch>();
 
     GameObject& skibidi = GameObject::Create("Skibidi", &look.transform());
     b.Sprite(skibidi, art::PofoSkibidiBody(), 10);
@@ -78,9 +79,8 @@ PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape) {
 
     GameObject& shapes = GameObject::Create("Shapes", &look.transform());
     auto& figure = shapes.AddComponent<ObjectFigureChanger>();
-    // The components of the mouth and eyes drive the shape that will show.
-    PofoShape shown = PlayerStateAppereance::StoredShapeOr(defaultShape);
-    auto& eating = root.AddComponent<PlayerEating>();
+    root.AddComponent<PlayerEating>();
+    look.AddComponent<PofoIdle>();
     auto& skibidiMode = root.AddComponent<PlayerSkibidiMode>();
     skibidiMode.skibidiSprite = &skibidi;
     skibidiMode.pofo = &look.transform();
@@ -105,16 +105,14 @@ PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape) {
         // Skibidi mode seats the head on its own body.
         skibidiMode.normalBodies.push_back(&body.gameObject());
 
-        if (PofoShape(s) != shown) continue;
-        eating.mouthOpen = &open.gameObject();
-        eating.mouthClosed = &closed.gameObject();
-        eating.mouthMovement = &movement;
         auto& expression = closed.gameObject().AddComponent<PofoMouthExpression>();
         expression.mouthMaterials = {&closed.material};
-        looking.eyes = {&eyes.transform()};
-        looking.lookMaterials = {&eyes.material};
-        auto& idle = look.AddComponent<PofoIdle>();
-        idle.eyes = &eyes.material;
+        auto& face = shape.AddComponent<PofoFaceParts>();
+        face.eyes = &eyes.transform();
+        face.eyesMaterial = &eyes.material;
+        face.mouthOpen = &open.gameObject();
+        face.mouthClosed = &closed.gameObject();
+        face.mouthMovement = &movement;
     }
     return rig;
 }

@@ -1,0 +1,138 @@
+// Pofo in the real game, headless: its stored shape and state, talking with lip-sync, expired
+// mode and the first visit's naming, each with the pictures a person would look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+const char* kClock = "--clock 2025-06-15T10:00:00";
+
+bool IsPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    return in && std::string(sig + 1, 3) == "PNG" && std::filesystem::file_size(path) > 10000;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// The value of `key=` in a console line of name=value pairs.
+std::string Field(const std::string& line, const std::string& key) {
+    auto at = line.find(key + "=");
+    if (at == std::string::npos) return {};
+    auto start = at + key.size() + 1;
+    return line.substr(start, line.find(' ', start) - start);
+}
+
+TEST(PetScenario, StoredShapeShowsAndTheEvilCatchPhraseMovesTheMouth) {
+    auto dir = TempDir("pet-talk");
+    std::string script = R"(
+console pref set-string playerName Pofito
+console pref set-int CurrentPofoShape 1
+console pref set-int CurrentPofoState 1
+advance 5
+expect pet == state=Evil shape=Square skibidi=0 rtx=0 expired=0 mouth=closed
+screenshot )" + dir + R"(/square.png
+tap Canvas/SpeakButton
+expect sound last == NasheEVIL
+expect pet == state=Evil shape=Square skibidi=0 rtx=0 expired=0 mouth=talking
+)";
+    for (int i = 0; i < 30; ++i) script += "advance 0.05\nconsole pet face\n";
+    script += "advance 3\nconsole pet face\nexpect pet == state=Evil shape=Square skibidi=0 rtx=0 expired=0 mouth=closed\n"
+              "console pref set-int CurrentPofoShape 9\nconsole scene load House\nadvance 0.2\n"
+              "expect pet == state=Evil shape=Circle skibidi=0 rtx=0 expired=0 mouth=closed\n";
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(IsPng(dir + "/square.png"));
+    std::vector<std::string> faces;
+    for (const std::string& line : Lines(r.out))
+        if (line.rfind("look=", 0) == 0) faces.push_back(line);
+    ASSERT_EQ(faces.size(), 31u) << r.out;
+    // Off while the line plays, on again once it ended; the mouth moves only meanwhile.
+    size_t ended = 0;
+    while (ended < faces.size() && Field(faces[ended], "drags") == "off") ++ended;
+    EXPECT_GT(ended, 5u) << "the line lasts a while";
+    EXPECT_LT(ended, faces.size()) << "and ends";
+    float widest = 0;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        bool talking = i < ended;
+        EXPECT_EQ(Field(faces[i], "drags"), talking ? "off" : "on") << "sample " << i;
+        EXPECT_EQ(Field(faces[i], "speak"), talking ? "off" : "on") << "sample " << i;
+        if (talking) widest = std::max(widest, std::stof(Field(faces[i], "talkOpen")));
+        else EXPECT_EQ(Field(faces[i], "talkOpen"), "0.000");
+    }
+    EXPECT_GT(widest, 0.1f) << "the mouth opens with the sound";
+}
+
+TEST(PetScenario, ExpiredModeHidesTheInterfaceUntilItsButtonRebuildsTheHouse) {
+    auto dir = TempDir("pet-expired");
+    auto r = RunPofo(dir, R"(
+console pref set-string playerName Pofito
+console pref set-int PofoExpiredMode 1
+advance 5
+expect pet == state=Normal shape=Circle skibidi=0 rtx=0 expired=1 mouth=closed
+screenshot )" + dir + R"(/expired.png
+# the speak button is hidden, so a tap finds nothing to press
+tap Canvas/SpeakButton
+)",
+                     kClock);
+    EXPECT_NE(r.exitCode, 0) << "the hidden speak button takes no touch";
+    auto end = RunPofo(dir, R"(
+advance 5
+expect pet == state=Normal shape=Circle skibidi=0 rtx=0 expired=1 mouth=closed
+tap Canvas/ExpiredPanel/EndButton
+advance 0.2
+expect pet == state=Normal shape=Circle skibidi=0 rtx=0 expired=0 mouth=closed
+expect pref get PofoExpiredMode == PofoExpiredMode=0
+tap Canvas/SpeakButton
+expect sound last == Nashe
+screenshot )" + dir + R"(/revived.png
+)",
+                       kClock);
+    EXPECT_EQ(end.exitCode, 0) << end.err;
+    EXPECT_TRUE(IsPng(dir + "/expired.png"));
+    EXPECT_TRUE(IsPng(dir + "/revived.png"));
+}
+
+TEST(PetScenario, AFreshDataFolderAsksForTheNameAndTheCardFollowsTheLevel) {
+    auto dir = TempDir("pet-name");
+    auto r = RunPofo(dir, R"(
+advance 5
+expect text Canvas/ProfileCard/Name == SIN NOMBRE
+expect text Canvas/ProfileCard/Level == Nivel 1
+screenshot )" + dir + R"(/ask.png
+type Canvas/NameAsk/Panel/Card/Field Abcdefghijklmnopqrst
+advance 0.1
+expect text Canvas/NameAsk/Panel/Card/Field == Abcdefghijklmno
+tap Canvas/NameAsk/Panel/Card/OkButton
+advance 0.1
+expect pref get playerName == playerName=Abcdefghijklmno
+console pref set-int pofoTotalExp 0
+console money add 70
+advance 0.3
+expect text Canvas/ProfileCard/Level == Nivel 11
+console scene load House
+advance 0.3
+expect text Canvas/ProfileCard/Name == Abcdefghijklmno
+expect text Canvas/ProfileCard/Level == Nivel 11
+screenshot )" + dir + R"(/named.png
+)",
+                     kClock);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(IsPng(dir + "/ask.png"));
+    EXPECT_TRUE(IsPng(dir + "/named.png"));
+}
+
+}  // namespace
