@@ -21,10 +21,12 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/platform/Microphone.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiAutomation.h"
 
 namespace engine {
 
@@ -88,6 +90,8 @@ void App::Launch() {
     }
     OpenStore();
     AudioService::Start(options_.headless);
+    // Headless runs hear only what a script feeds (Microphone::FeedWav).
+    Microphone::UseFakeDevice(options_.headless);
     running_ = true;
     quitRequested_ = false;
     if (boot_) boot_(*this);
@@ -141,6 +145,8 @@ void App::Quit() {
     World::SendApplicationQuit();
     World::Clear();
     Tweens::KillAll();
+    ui::UiAutomation::Cancel();
+    Microphone::Reset();  // its listeners belonged to objects that are gone
     if (auto store = Prefs::Release()) store->Save();
     running_ = false;
 }
@@ -151,6 +157,8 @@ void App::Kill() {
     auto store = Prefs::Release();
     World::Clear(false);
     Tweens::KillAll();
+    ui::UiAutomation::Cancel();
+    Microphone::Reset();
     store.reset();
     running_ = false;
 }

@@ -257,6 +257,9 @@ void Microphone::Update(double seconds) {
 
 void Microphone::Reset() {
     State& s = S();
+    // Listeners first: their owners may be gone already, and stopping ends a phrase.
+    s.started.RemoveAllListeners();
+    s.ended.RemoveAllListeners();
     StopListening();
     s.device.reset();
     s.fake = false;
@@ -270,8 +273,6 @@ void Microphone::Reset() {
     s.phrases.clear();
     s.settings = WithRate({});
     s.vad = VoiceActivityDetector(s.settings);
-    s.started.RemoveAllListeners();
-    s.ended.RemoveAllListeners();
 }
 
 }  // namespace engine
