@@ -36,25 +36,13 @@ float Noise(uint64_t seed, float x) {
 }  // namespace
 
 ShakeSettings ShakeSettings::Explosion() {
-    ShakeSettings s;
-    s.magnitude = 1.f;
-    s.roughness = 12.f;
-    s.fadeIn = 0.f;
-    s.fadeOut = 1.5f;
-    s.positionInfluence = {0.3f, 0.3f};
-    s.rotationInfluence = 3.f;
-    return s;
+    return {.magnitude = 1.f, .roughness = 12.f, .fadeIn = 0.f, .fadeOut = 1.5f, .positionInfluence = {0.3f, 0.3f},
+            .rotationInfluence = 3.f};
 }
 
 ShakeSettings ShakeSettings::Light() {
-    ShakeSettings s;
-    s.magnitude = 0.35f;
-    s.roughness = 6.f;
-    s.fadeIn = 0.05f;
-    s.fadeOut = 0.35f;
-    s.positionInfluence = {0.2f, 0.2f};
-    s.rotationInfluence = 1.f;
-    return s;
+    return {.magnitude = 0.35f, .roughness = 6.f, .fadeIn = 0.05f, .fadeOut = 0.35f, .positionInfluence = {0.2f, 0.2f},
+            .rotationInfluence = 1.f};
 }
 
 CameraShake* CameraShake::OnMainCamera() {

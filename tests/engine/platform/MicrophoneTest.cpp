@@ -109,9 +109,7 @@ TEST_F(Mic, SuppressedWhilePlayingHearsNothing) {
     for (const Case& c : cases) {
         started = ended = emptyEnds = 0;
         voiced.clear();
-        Microphone::Reset();
-        Microphone::UseFakeDevice(true);
-        SetUp();
+        SetUp();  // a fresh microphone for each case
         bool playing = false;
         Microphone::SuppressWhile([&playing] { return playing; });
         ASSERT_TRUE(Microphone::StartListening());
