@@ -10,7 +10,10 @@
 #include "game/goals/HookCalls.h"
 #include "game/pet/EvolutionPromoMode.h"
 #include "game/pet/LookToTouch.h"
+#include "engine/platform/Microphone.h"
+#include "game/pet/MicrophoneRepeat.h"
 #include "game/pet/MouthMovement.h"
+#include "game/pet/SpeechRepeater.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerEating.h"
 #include "game/pet/PlayerExpiredMode.h"
@@ -118,6 +121,35 @@ std::string Pet(const Console::Args& a) {
     throw ConsoleError("usage: pet [face|body|expire|evolution open|evolve|close|state]");
 }
 
+std::string Mic(const Console::Args& a) {
+    using engine::Microphone;
+    MicrophoneRepeat* repeat = MicrophoneRepeat::instance();
+    if (a.empty()) {
+        SpeechRepeater* repeater = repeat ? repeat->repeater : nullptr;
+        return std::string("permission=") + engine::MicPermissionName(Microphone::permission()) +
+               " listening=" + Flag(Microphone::listening()) + " talking=" + Flag(repeat && repeat->talking) +
+               " outputType=" + std::to_string(repeater ? repeater->outputType : MicrophoneRepeat::OutputTypeForState());
+    }
+    if (a[0] == "permission" && a.size() == 2) {
+        if (a[1] == "granted") Microphone::SetPermission(engine::MicPermission::Granted);
+        else if (a[1] == "denied") Microphone::SetPermission(engine::MicPermission::Denied);
+        else throw ConsoleError("usage: mic permission granted|denied");
+        return {};
+    }
+    if (a[0] == "voice" && a.size() == 1) {
+        SpeechRepeater* repeater = repeat ? repeat->repeater : nullptr;
+        if (!repeater) return "playing=0 level=0.000 repeats=0";
+        return "playing=" + Flag(repeater->playing()) + " level=" + engine::FormatFixed(repeater->outputLevel(), 3) +
+               " repeats=" + std::to_string(repeater->repeats());
+    }
+    if (a[0] == "feed" && a.size() == 2) {
+        std::string error;
+        if (!Microphone::FeedWav(a[1], &error)) throw ConsoleError(error);
+        return {};
+    }
+    throw ConsoleError("usage: mic [permission granted|denied | feed FILE.wav | voice]");
+}
+
 std::string Hooks(const Console::Args& a) {
     if (a.size() == 1 && a[0] == "clear") {
         HookCalls::Clear();
@@ -134,6 +166,7 @@ std::string Hooks(const Console::Args& a) {
 void RegisterPetConsoleCommands() {
     Console::Register("pet", "[face|body|expire|evolution open|evolve|close|state]", Pet);
     Console::Register("hooks", "[clear]", Hooks);
+    Console::Register("mic", "[permission granted|denied | feed FILE.wav | voice]", Mic);
     Console::Register("needs", "", Needs);
     Console::Register("need", "energy|clean|hunger|health|happiness VALUE", Need);
 }

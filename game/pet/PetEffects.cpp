@@ -1,8 +1,11 @@
 #include "game/pet/PetEffects.h"
 
+#include "engine/render/CameraShake.h"
+
 namespace pofo {
 
-// NOTE: waits for the engine's camera shake; until it lands the flash plays without a shake.
-void PetEffects::ExplosionShake() {}
+void PetEffects::ExplosionShake() {
+    if (engine::CameraShake* shake = engine::CameraShake::OnMainCamera()) shake->ShakeOnce(engine::ShakeSettings::Explosion());
+}
 
 }  // namespace pofo

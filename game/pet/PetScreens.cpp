@@ -12,7 +12,10 @@
 #include "game/art/PofoArt.h"
 #include "game/art/UiArt.h"
 #include "game/pet/EvolutionPromoMode.h"
+#include "game/pet/MicrophoneRepeat.h"
 #include "game/pet/NormalPofoUiToHide.h"
+#include "game/pet/SpeechRepeater.h"
+#include "game/ui/SwitchLook.h"
 #include "game/pet/PetArt.h"
 #include "game/pet/PlayerExpiredMode.h"
 #include "game/pet/PofoGeneralInfo.h"
@@ -130,6 +133,39 @@ GameObject& BuildSpeakButton(GameObject& canvas) {
     say.button = &button;
     HideWhenExpired(button.gameObject());
     return button.gameObject();
+}
+
+GameObject& BuildVoicePanel(GameObject& canvas, GameObject* music) {
+    engine::ui::Button& open =
+        IconButton(canvas, "MicroButton", {0, 0}, {120, 130}, 200.f, colors::Rose, art::MicrophoneIcon());
+    HideWhenExpired(open.gameObject());
+    RectTransform& panel = Place(canvas, "VoicePanel", {0.5f, 0}, {0.5f, 0}, {0, 250}, {760, 300});
+    PanelImage(panel.gameObject(), colors::Cream, 56.f);
+    RectTransform& icon = Place(panel.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {24, 0}, {170, 170});
+    ArtImage(icon.gameObject(), art::MicrophoneIcon());
+    RectTransform& title = Place(panel.gameObject(), "Title", {0, 1}, {0, 1}, {210, -30}, {420, 90});
+    LabelStyle titleStyle = InkText(56.f);
+    titleStyle.color = colors::Title;
+    Label(title.gameObject(), "REPETIR VOZ", titleStyle);
+    auto& repeat = panel.gameObject().AddComponent<MicrophoneRepeat>();
+    repeat.musicAudioSource = music;
+    repeat.microButton = &open.gameObject();
+    repeat.toggle = &BuildSwitch(panel.gameObject(), "Switch", {0, 0}, {0, 0}, {230, 50});
+    RectTransform& label = Place(panel.gameObject(), "SwitchLabel", {0, 0}, {0, 0}, {470, 50}, {160, 96});
+    LabelStyle labelStyle;
+    labelStyle.size = 64.f;
+    repeat.toggleText = &Label(label.gameObject(), "NO", labelStyle);
+    repeat.repeaterTemplate = [](engine::Transform& parent) -> SpeechRepeater& {
+        return engine::GameObject::Create("SpeechRepeater", &parent).AddComponent<SpeechRepeater>();
+    };
+    GameObject* panelObject = &panel.gameObject();
+    RectTransform& close = Place(panel.gameObject(), "CloseButton", {1, 1}, {0.5f, 0.5f}, {-30, -30}, {110, 110});
+    ArtButton(close.gameObject(), colors::Rose, "X", 58.f).onClick.AddListener([panelObject] {
+        panelObject->SetActive(false);
+    });
+    open.onClick.AddListener([panelObject] { panelObject->SetActive(!panelObject->activeSelf()); });
+    panel.gameObject().SetActive(false);
+    return panel.gameObject();
 }
 
 GameObject& BuildExpiredPanel(GameObject& canvas, PlayerExpiredMode& mode) {

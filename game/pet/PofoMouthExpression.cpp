@@ -25,7 +25,7 @@ void PofoMouthExpression::Update() { Express(PlayerStatusBars::GetHappiness()); 
 
 void PofoMouthExpression::Express(float happiness) {
     happinessLevel = happiness;
-    float e = expressionCurve ? expressionCurve(happiness) : happiness;
+    float e = expressionCurve.Evaluate(happiness);
     const std::vector<engine::Vec3>*from, *to;
     engine::Vec3 fromPos, toPos;
     float t;

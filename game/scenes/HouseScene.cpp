@@ -120,9 +120,10 @@ HousePet AddPofo() {
     return pet;
 }
 
-void AddPetScreens(GameObject& canvas, HousePet& pet) {
+void AddPetScreens(GameObject& canvas, HousePet& pet, GameObject& music) {
     BuildProfileCard(canvas);
     GameObject& speak = BuildSpeakButton(canvas);
+    BuildVoicePanel(canvas, &music);
     BuildExpiredPanel(canvas, *pet.expired);
     EvolutionPromoMode& evolution = BuildEvolutionViewer(canvas);
     evolution.normalPofo = pet.rig.look;
@@ -181,9 +182,9 @@ void BuildHouseScene(engine::Scene&) {
     GameObject& bars = AddStatusBars(canvas).gameObject();
     HideWhenExpired(bars);
     BuildHouseHud(canvas, content);
-    AddPetScreens(canvas, pet);
-
     GameObject& music = AddMusic(content);
+    AddPetScreens(canvas, pet, music);
+
     BuildPopUpCanvas(content);
     ConnectPopUps();
     BuildLoadingScreen(content, &music);
