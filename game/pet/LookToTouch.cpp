@@ -46,9 +46,12 @@ void LookToTouch::LateUpdate() {
         rights[i] = rights[i] + (ogRights[i] - rights[i]) * k;
         away = std::max(away, (rights[i] - ogRights[i]).Length());
     }
+    // Back at rest (exactly) the eyes are left to the idle glances.
+    if (away < 1e-3f) {
+        rights = ogRights;
+        resting_ = true;
+    }
     Apply();
-    // Back at rest the eyes are left to the idle glances.
-    if (away < 1e-3f) resting_ = true;
 }
 
 void LookToTouch::Apply() {
@@ -57,7 +60,7 @@ void LookToTouch::Apply() {
     if (r.Length() < kTiny) return;  // halfway between two opposite directions: no look
     engine::Vec3 dir = r / r.Length();
     // The eye model's x-axis points away from what it looks at.
-    look_ = {std::clamp(-dir.x, -1.f, 1.f), std::clamp(-dir.y, -1.f, 1.f)};
+    look_ = {std::clamp(0.f - dir.x, -1.f, 1.f), std::clamp(0.f - dir.y, -1.f, 1.f)};  // never -0
     for (engine::Material* m : lookMaterials)
         if (m) m->SetVector(art::kLook, {look_.x, look_.y, 0, 0});
 }

@@ -2,6 +2,7 @@
 // mode and the first visit's naming, each with the pictures a person would look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "HeadlessRun.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Wav.h"
 
 namespace {
 
@@ -133,6 +136,108 @@ screenshot )" + dir + R"(/named.png
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(IsPng(dir + "/ask.png"));
     EXPECT_TRUE(IsPng(dir + "/named.png"));
+}
+
+// Half a second of a quiet room, a second and a quarter of a voice-like tone, a quiet second.
+std::string SpeechWav(const std::string& dir) {
+    std::vector<float> s(size_t(48000 * 2.75), 0.f);
+    for (size_t i = 24000; i < 24000 + 60000; ++i) {
+        float t = float(i) / 48000;
+        s[i] = 0.45f * std::sin(2 * 3.14159265f * 220 * t) * (0.6f + 0.4f * std::sin(2 * 3.14159265f * 4 * t));
+    }
+    std::string path = dir + "/hola.wav";
+    EXPECT_TRUE(engine::audio::WriteWav(path, *engine::audio::MakeClip("hola", 1, 48000, s)));
+    return path;
+}
+
+TEST(PetScenario, VoiceRepeatAsksForTheMicrophoneAndRepeatsOnceInTheEvilVoice) {
+    auto dir = TempDir("pet-voice");
+    std::string wav = SpeechWav(dir);
+    std::string script = R"(
+console pref set-string playerName Pofito
+console pref set-int CurrentPofoState 1
+advance 5
+console mic permission denied
+tap Canvas/MicroButton
+advance 0.1
+expect pet face == look=0.000,0.000 expression=serious talkOpen=0.000 speak=off drags=on
+tap Canvas/VoicePanel/Switch
+advance 0.3
+expect popup == Pofo no te escucha! | No diste permiso para grabar audio, activalo en los ajustes de tu telefono! | Ok
+expect toggle Canvas/VoicePanel/Switch == off
+expect text Canvas/VoicePanel/SwitchLabel == NO
+expect sound last == Forbidden
+screenshot )" + dir + R"(/denied.png
+tap PopUpCanvas/PopUp/Frame/Panel/OkButton
+advance 0.3
+console mic permission granted
+tap Canvas/VoicePanel/Switch
+advance 0.3
+expect text Canvas/VoicePanel/SwitchLabel == SI
+expect mic == permission=granted listening=1 talking=0 outputType=0
+console mic feed )" + wav + "\n";
+    for (int i = 0; i < 40; ++i) script += "advance 0.1\nconsole mic voice\n";
+    script += R"(expect mic == permission=granted listening=1 talking=0 outputType=1
+tap Canvas/VoicePanel/CloseButton
+advance 0.2
+expect pet face == look=0.000,0.000 expression=serious talkOpen=0.000 speak=on drags=on
+expect mic == permission=granted listening=0 talking=0 outputType=1
+)";
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(IsPng(dir + "/denied.png"));
+    float loudest = 0;
+    std::string last;
+    for (const std::string& line : Lines(r.out)) {
+        if (line.rfind("playing=", 0) != 0) continue;
+        if (Field(line, "playing") == "1") loudest = std::max(loudest, std::stof(Field(line, "level")));
+        last = line;
+    }
+    EXPECT_GT(loudest, 0.1f) << "the repeated voice is heard";
+    EXPECT_EQ(Field(last, "repeats"), "1") << "once: Pofo never repeats itself";
+    EXPECT_EQ(Field(last, "playing"), "0");
+}
+
+TEST(PetScenario, TheMoodMouthAndEyesThatFollowAHeldFinger) {
+    auto dir = TempDir("pet-face");
+    auto r = RunPofo(dir, R"(
+console pref set-string playerName Pofito
+advance 5
+console need happiness 0
+advance 0.1
+expect pet face == look=0.000,0.000 expression=sad talkOpen=0.000 speak=on drags=on
+screenshot )" + dir + R"(/sad.png
+console need happiness 1
+touch down 1000 1500
+advance 0.6
+console pet face
+screenshot )" + dir + R"(/happy.png
+touch move 100 300
+advance 0.6
+console pet face
+touch up
+advance 3
+expect pet face == look=0.000,0.000 expression=happy talkOpen=0.000 speak=on drags=on
+)",
+                     kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(IsPng(dir + "/sad.png"));
+    EXPECT_TRUE(IsPng(dir + "/happy.png"));
+    std::vector<std::string> faces;
+    for (const std::string& line : Lines(r.out))
+        if (line.rfind("look=", 0) == 0) faces.push_back(line);
+    ASSERT_EQ(faces.size(), 2u) << r.out;
+    auto look = [](const std::string& line) {
+        std::string v = Field(line, "look");
+        return std::pair{std::stof(v.substr(0, v.find(','))), std::stof(v.substr(v.find(',') + 1))};
+    };
+    auto [upRightX, upRightY] = look(faces[0]);
+    EXPECT_GT(upRightX, 0.3f);
+    EXPECT_GT(upRightY, 0.3f);
+    EXPECT_EQ(Field(faces[0], "expression"), "happy");
+    auto [downLeftX, downLeftY] = look(faces[1]);
+    EXPECT_LT(downLeftX, -0.3f);
+    EXPECT_LT(downLeftY, -0.3f);
 }
 
 }  // namespace
