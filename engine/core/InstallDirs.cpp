@@ -13,12 +13,10 @@ fs::path ExecutableDir() {
 }
 
 fs::path ShippedDirFrom(const fs::path& exeDir, std::string_view name, const fs::path& checkoutFallback) {
-    if (!exeDir.empty()) {
-        fs::path installed = (exeDir / ".." / "share" / "pofo" / fs::path(name)).lexically_normal();
-        std::error_code ec;
-        if (fs::is_directory(installed, ec)) return installed;
-    }
-    return checkoutFallback;
+    if (exeDir.empty()) return checkoutFallback;
+    fs::path shared = (exeDir / ".." / "share" / "pofo").lexically_normal();
+    std::error_code ec;
+    return fs::is_directory(shared, ec) ? shared / fs::path(name) : checkoutFallback;
 }
 
 fs::path ShippedDir(std::string_view name, const fs::path& checkoutFallback) {

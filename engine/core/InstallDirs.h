@@ -10,9 +10,9 @@ namespace engine {
 // The folder the running program was started from; empty when it cannot be told.
 std::filesystem::path ExecutableDir();
 
-// `<exe>/../share/pofo/<name>` when that folder exists, else `checkoutFallback`.
-// An installed program never falls back to a checkout, so a package tested on a machine
-// that also holds the sources really reads its own files.
+// `<exe>/../share/pofo/<name>` when `<exe>/../share/pofo` exists (the program is installed),
+// else `checkoutFallback`. An installed program never falls back to a checkout, so a
+// package tested on a machine that also holds the sources really reads its own files.
 std::filesystem::path ShippedDir(std::string_view name, const std::filesystem::path& checkoutFallback);
 
 // The same lookup below an explicit program folder (tests; callers that know better).
