@@ -204,6 +204,7 @@ if [ "$system" = 1 ]; then
     { cat "$work/apt.log"; exit 1; }
   ok "apt install ./$(basename "${game_deb[0]}") ./$(basename "${server_deb[0]}")"
   files="$(dpkg -L pofo pofo-server | sort -u)"
+  dpkg -s pofo pofo-server | grep -E "^(Package|Status|Version):"
   player="$work/player"
   check_game_run /usr/games/pofo /usr/share/pofo/content "$player"
   (cd / && env -i PATH=/usr/bin:/bin /usr/bin/pofo-server --config /etc/pofo-server.conf --data "$work/hand" --port 0 \
