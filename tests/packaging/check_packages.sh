@@ -143,6 +143,12 @@ if out="$(MANPATH="$root/usr/share/man" systemd-analyze verify --root="$work/sys
 else
   fail "systemd-analyze verify: $out"
 fi
+# The hardening options keep the exposure score low (1.1 of 10 today; 10 is no hardening).
+if out="$(systemd-analyze security --offline=yes --threshold=20 "$unit" 2>&1)"; then
+  ok "systemd-analyze security: $(sed -n 's/.*Overall exposure level for [^:]*: //p' <<<"$out")"
+else
+  fail "systemd-analyze security: $(tail -n 3 <<<"$out")"
+fi
 grep -qx 'DynamicUser=yes' "$unit" || fail "unit has no DynamicUser=yes"
 grep -qx 'StateDirectory=pofo-server' "$unit" || fail "unit has no StateDirectory=pofo-server"
 
