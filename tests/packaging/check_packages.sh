@@ -3,8 +3,8 @@
 # host would meet them, on files unpacked with dpkg-deb (no system install, so parallel
 # runs on one machine cannot disturb each other):
 #   - the layout (programs, content, menu entry, icons, man pages, unit, config, docs),
-#   - the game starts headless from its unpacked path, far from any build folder, and
-#     reads its content there without errors,
+#   - the game starts headless from its unpacked path, with the checkout and the build
+#     folder hidden where the machine allows it, and reads its content there without errors,
 #   - the menu entry validates and its command opens a window titled Pofo with an icon,
 #   - the unit passes systemd-analyze verify; its command line, run as another user with a
 #     fresh state directory, answers the probe on 127.0.0.1 and stores an event there,
@@ -73,8 +73,17 @@ console lang set SPANISH
 expect lang text version_label == Versión
 quit
 SCRIPT
+# Where the machine allows it (root, mount namespaces), the checkout and the build folder
+# are hidden from the programs under empty folders, as on a player's machine.
+hide=()
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+  hide=(unshare -m sh -c 'mount -t tmpfs none "$1" && mount -t tmpfs none "$2" && shift 2 && exec "$@"' sh "$build" "$src")
+  echo "note: the programs run with $src and $build hidden"
+else
+  echo "note: cannot hide the checkout from the game here (needs root and mount namespaces)"
+fi
 run_game() {  # run_game BINARY HOME: the game headless, in a bare environment, from /
-  (cd / && env -i PATH=/usr/bin:/bin HOME="$2" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  (cd / && "${hide[@]}" env -i PATH=/usr/bin:/bin HOME="$2" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
      "$1" --headless --script "$work/quit.txt")
 }
 check_game_run() {  # check_game_run BINARY CONTENT_DIR HOME
@@ -106,7 +115,7 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do dis
 Xvfb ":$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-(cd / && exec env -i PATH="$root/usr/games:/usr/bin:/bin" HOME="$work/home" DISPLAY=":$display" \
+(cd / && exec "${hide[@]}" env -i PATH="$root/usr/games:/usr/bin:/bin" HOME="$work/home" DISPLAY=":$display" \
    SDL_AUDIODRIVER=dummy $exec_line) >"$work/window.log" 2>&1 &
 game=$!
 pids+=($game)
@@ -166,7 +175,7 @@ if [ "$(id -u)" = 0 ]; then
   chown 65534:65534 "$state/pofo-server"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
 fi
-(cd / && exec env -i PATH=/usr/bin:/bin "${as_user[@]}" $cmd) >"$work/server.log" 2>&1 &
+(cd / && exec "${hide[@]}" env -i PATH=/usr/bin:/bin "${as_user[@]}" $cmd) >"$work/server.log" 2>&1 &
 server=$!
 pids+=($server)
 address=""
