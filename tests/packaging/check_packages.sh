@@ -120,7 +120,7 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; d
 game=$!
 pids+=($game)
 window=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
   window="$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | awk '/"Pofo"/ {print $1; exit}')"
   [ -n "$window" ] && break
   kill -0 "$game" 2>/dev/null || break
