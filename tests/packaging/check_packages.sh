@@ -31,8 +31,11 @@ fi
 work="$(mktemp -d /tmp/pofo-package-check.XXXXXX)"
 chmod 755 "$work"
 pids=()
+installed=0
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  # A --system run that stopped half-way leaves nothing installed either.
+  if [ "$installed" = 1 ]; then apt-get -o DPkg::Lock::Timeout=600 purge -y -qq pofo pofo-server >/dev/null 2>&1 || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -115,30 +118,34 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do dis
 Xvfb ":$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-(cd / && exec "${hide[@]}" env -i PATH="$root/usr/games:/usr/bin:/bin" HOME="$work/home" DISPLAY=":$display" \
-   SDL_AUDIODRIVER=dummy $exec_line) >"$work/window.log" 2>&1 &
-game=$!
-pids+=($game)
-window=""
-for _ in $(seq 300); do
-  window="$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | awk '/"Pofo"/ {print $1; exit}')"
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  fail "no window titled Pofo from '$exec_line': $(cat "$work/window.log")"
-else
-  before=$failures
+# launch_entry DESKTOP_FILE GAMES_DIR HOME: runs the entry's command as a menu would, with
+# GAMES_DIR on PATH, and checks its window: title, class, icon, orderly quit on SIGTERM.
+launch_entry() {
+  local exec_line window="" status=0 before=$failures props game
+  exec_line="$(sed -n 's/^Exec=//p' "$1")"
+  (cd / && exec "${hide[@]}" env -i PATH="$2:/usr/bin:/bin" HOME="$3" DISPLAY=":$display" \
+     SDL_AUDIODRIVER=dummy $exec_line) >"$work/window.log" 2>&1 &
+  game=$!
+  pids+=($game)
+  for _ in $(seq 300); do
+    window="$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | awk '/"Pofo"/ {print $1; exit}')"
+    [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    fail "no window titled Pofo from '$exec_line': $(cat "$work/window.log")"
+    return
+  fi
   props="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>&1 | head -c 400)"
   grep -q 'WM_CLASS.*"pofo"' <<<"$props" || fail "window class is not pofo (StartupWMClass): $props"
   grep -q 'Icon (64 x 64)' <<<"$props" || fail "window has no 64 px icon: $props"
   kill -TERM "$game"
-  status=0
   wait "$game" || status=$?
   [ "$status" = 0 ] || fail "windowed game exited $status after SIGTERM: $(cat "$work/window.log")"
-  [ "$failures" = "$before" ] && ok "menu entry opens a window titled Pofo with its icon; it quits in order on SIGTERM"
-fi
+  [ "$failures" = "$before" ] && ok "$1 opens a window titled Pofo with its icon; it quits in order on SIGTERM"
+}
+launch_entry "$desktop" "$root/usr/games" "$work/home"
 
 # --- the service ------------------------------------------------------------------------
 unit="$root/lib/systemd/system/pofo-server.service"
@@ -217,11 +224,13 @@ if [ "$system" = 1 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${game_deb[0]}" "${server_deb[0]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; exit 1; }
+  installed=1
   ok "apt install ./$(basename "${game_deb[0]}") ./$(basename "${server_deb[0]}")"
   files="$(dpkg -L pofo pofo-server | sort -u)"
   dpkg -s pofo pofo-server | grep -E "^(Package|Status|Version):"
   player="$work/player"
   check_game_run /usr/games/pofo /usr/share/pofo/content "$player"
+  launch_entry /usr/share/applications/pofo.desktop /usr/games "$player"
   (cd / && env -i PATH=/usr/bin:/bin /usr/bin/pofo-server --config /etc/pofo-server.conf --data "$work/hand" --port 0 \
      >"$work/hand.log" 2>&1) &
   hand=$!
@@ -232,6 +241,7 @@ if [ "$system" = 1 ]; then
   wait "$hand" || true
   man -w pofo >/dev/null 2>&1 && man -w pofo-server >/dev/null 2>&1 || fail "man cannot find the pages"
   apt-get -o DPkg::Lock::Timeout=600 purge -y -qq pofo pofo-server >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; exit 1; }
+  installed=0
   left=""
   while read -r f; do
     [ -n "$f" ] && [ -e "$f" ] && [ ! -d "$f" ] && left="$left $f"
