@@ -222,9 +222,9 @@ if grep -q '^E:' <<<"$report"; then fail "lintian reports errors"; else ok "lint
 if [ "$system" = 1 ]; then
   [ "$(id -u)" = 0 ] || { echo "FAIL: --system needs root"; exit 1; }
   export DEBIAN_FRONTEND=noninteractive
+  installed=1
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${game_deb[0]}" "${server_deb[0]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; exit 1; }
-  installed=1
   ok "apt install ./$(basename "${game_deb[0]}") ./$(basename "${server_deb[0]}")"
   files="$(dpkg -L pofo pofo-server | sort -u)"
   dpkg -s pofo pofo-server | grep -E "^(Package|Status|Version):"
