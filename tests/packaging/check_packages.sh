@@ -221,6 +221,10 @@ if grep -q '^E:' <<<"$report"; then fail "lintian reports errors"; else ok "lint
 # --- a real install, run and purge ------------------------------------------------------
 if [ "$system" = 1 ]; then
   [ "$(id -u)" = 0 ] || { echo "FAIL: --system needs root"; exit 1; }
+  if dpkg-query -W -f='${Status}' pofo pofo-server 2>/dev/null | grep -q installed; then
+    echo "FAIL: pofo or pofo-server is already installed here; --system leaves such a machine alone"
+    exit 1
+  fi
   export DEBIAN_FRONTEND=noninteractive
   installed=1
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${game_deb[0]}" "${server_deb[0]}" >"$work/apt.log" 2>&1 ||
@@ -231,14 +235,16 @@ if [ "$system" = 1 ]; then
   player="$work/player"
   check_game_run /usr/games/pofo /usr/share/pofo/content "$player"
   launch_entry /usr/share/applications/pofo.desktop /usr/games "$player"
-  (cd / && env -i PATH=/usr/bin:/bin /usr/bin/pofo-server --config /etc/pofo-server.conf --data "$work/hand" --port 0 \
+  (cd / && exec env -i PATH=/usr/bin:/bin /usr/bin/pofo-server --config /etc/pofo-server.conf --data "$work/hand" --port 0 \
      >"$work/hand.log" 2>&1) &
   hand=$!
   pids+=($hand)
   for _ in $(seq 100); do grep -q '^listening on 127.0.0.1:' "$work/hand.log" && break; sleep 0.1; done
   [ -f "$work/hand/www/Pofo/AdData.csv" ] || fail "installed server did not seed www/ from /usr/share/pofo/www-default"
   kill -TERM "$hand"
-  wait "$hand" || true
+  status=0
+  wait "$hand" || status=$?
+  [ "$status" = 0 ] || fail "installed server exited $status after SIGTERM"
   man -w pofo >/dev/null 2>&1 && man -w pofo-server >/dev/null 2>&1 || fail "man cannot find the pages"
   apt-get -o DPkg::Lock::Timeout=600 purge -y -qq pofo pofo-server >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; exit 1; }
   installed=0
