@@ -201,7 +201,7 @@ EvolutionPromoMode& BuildEvolutionViewer(GameObject& canvas) {
     ArtButton(evolve.gameObject(), colors::Orange, "EVOLUCIONAR", 64.f).onClick.AddListener([owner] {
         if (owner) owner->Evolve();
     });
-    RectTransform& close = Place(viewer.gameObject(), "CloseButton", {1, 1}, {1, 1}, {-30, -260}, {130, 130});
+    RectTransform& close = Place(viewer.gameObject(), "CloseButton", {1, 1}, {1, 1}, {-40, -660}, {130, 130});
     ArtButton(close.gameObject(), colors::Rose, "X", 64.f).onClick.AddListener([owner] {
         if (owner) owner->Close();
     });

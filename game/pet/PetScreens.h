@@ -1,5 +1,5 @@
 #pragma once
-// The pet's screens on the house canvas:
+// The pet's screens (the house puts the play ones in Canvas/PlayMode):
 //   NameAsk/Panel (inactive until the first visit asks): Card/{Title, Field, OkButton}
 //   ProfileCard/{Icon, Name, Level}
 //   SpeakButton (the catch-phrase)

@@ -121,13 +121,15 @@ HousePet AddPofo() {
 }
 
 void AddPetScreens(GameObject& canvas, HousePet& pet, GameObject& music) {
-    BuildProfileCard(canvas);
-    GameObject& speak = BuildSpeakButton(canvas);
-    BuildVoicePanel(canvas, &music);
+    // The play interface the evolution viewer hides while it shows.
+    GameObject& play = ui::Fill(canvas, "PlayMode").gameObject();
+    BuildProfileCard(play);
+    BuildSpeakButton(play);
+    BuildVoicePanel(play, &music);
     BuildExpiredPanel(canvas, *pet.expired);
     EvolutionPromoMode& evolution = BuildEvolutionViewer(canvas);
     evolution.normalPofo = pet.rig.look;
-    evolution.playMode = &speak;
+    evolution.playMode = &play;
     GameObject& forms = GameObject::Create("EvolvedForms", &pet.rig.root->transform());
     for (int i = 0; i < art::PofoEvolutionFormCount(); ++i) {
         GameObject& form = GameObject::Create("Form" + std::to_string(i), &forms.transform());

@@ -48,7 +48,7 @@ console pref set-int CurrentPofoState 1
 advance 5
 expect pet == state=Evil shape=Square skibidi=0 rtx=0 expired=0 mouth=closed
 screenshot )" + dir + R"(/square.png
-tap Canvas/SpeakButton
+tap Canvas/PlayMode/SpeakButton
 expect sound last == NasheEVIL
 expect pet == state=Evil shape=Square skibidi=0 rtx=0 expired=0 mouth=talking
 )";
@@ -88,7 +88,7 @@ advance 5
 expect pet == state=Normal shape=Circle skibidi=0 rtx=0 expired=1 mouth=closed
 screenshot )" + dir + R"(/expired.png
 # the speak button is hidden, so a tap finds nothing to press
-tap Canvas/SpeakButton
+tap Canvas/PlayMode/SpeakButton
 )",
                      kClock);
     EXPECT_NE(r.exitCode, 0) << "the hidden speak button takes no touch";
@@ -99,7 +99,7 @@ tap Canvas/ExpiredPanel/EndButton
 advance 0.2
 expect pet == state=Normal shape=Circle skibidi=0 rtx=0 expired=0 mouth=closed
 expect pref get PofoExpiredMode == PofoExpiredMode=0
-tap Canvas/SpeakButton
+tap Canvas/PlayMode/SpeakButton
 expect sound last == Nashe
 screenshot )" + dir + R"(/revived.png
 )",
@@ -113,8 +113,8 @@ TEST(PetScenario, AFreshDataFolderAsksForTheNameAndTheCardFollowsTheLevel) {
     auto dir = TempDir("pet-name");
     auto r = RunPofo(dir, R"(
 advance 5
-expect text Canvas/ProfileCard/Name == SIN NOMBRE
-expect text Canvas/ProfileCard/Level == Nivel 1
+expect text Canvas/PlayMode/ProfileCard/Name == SIN NOMBRE
+expect text Canvas/PlayMode/ProfileCard/Level == Nivel 1
 screenshot )" + dir + R"(/ask.png
 type Canvas/NameAsk/Panel/Card/Field Abcdefghijklmnopqrst
 advance 0.1
@@ -125,11 +125,11 @@ expect pref get playerName == playerName=Abcdefghijklmno
 console pref set-int pofoTotalExp 0
 console money add 70
 advance 0.3
-expect text Canvas/ProfileCard/Level == Nivel 11
+expect text Canvas/PlayMode/ProfileCard/Level == Nivel 11
 console scene load House
 advance 0.3
-expect text Canvas/ProfileCard/Name == Abcdefghijklmno
-expect text Canvas/ProfileCard/Level == Nivel 11
+expect text Canvas/PlayMode/ProfileCard/Name == Abcdefghijklmno
+expect text Canvas/PlayMode/ProfileCard/Level == Nivel 11
 screenshot )" + dir + R"(/named.png
 )",
                      kClock);
@@ -158,27 +158,27 @@ console pref set-string playerName Pofito
 console pref set-int CurrentPofoState 1
 advance 5
 console mic permission denied
-tap Canvas/MicroButton
+tap Canvas/PlayMode/MicroButton
 advance 0.1
 expect pet face == look=0.000,0.000 expression=serious talkOpen=0.000 speak=off drags=on
-tap Canvas/VoicePanel/Switch
+tap Canvas/PlayMode/VoicePanel/Switch
 advance 0.3
 expect popup == Pofo no te escucha! | No diste permiso para grabar audio, activalo en los ajustes de tu telefono! | Ok
-expect toggle Canvas/VoicePanel/Switch == off
-expect text Canvas/VoicePanel/SwitchLabel == NO
+expect toggle Canvas/PlayMode/VoicePanel/Switch == off
+expect text Canvas/PlayMode/VoicePanel/SwitchLabel == NO
 expect sound last == Forbidden
 screenshot )" + dir + R"(/denied.png
 tap PopUpCanvas/PopUp/Frame/Panel/OkButton
 advance 0.3
 console mic permission granted
-tap Canvas/VoicePanel/Switch
+tap Canvas/PlayMode/VoicePanel/Switch
 advance 0.3
-expect text Canvas/VoicePanel/SwitchLabel == SI
+expect text Canvas/PlayMode/VoicePanel/SwitchLabel == SI
 expect mic == permission=granted listening=1 talking=0 outputType=0
 console mic feed )" + wav + "\n";
     for (int i = 0; i < 40; ++i) script += "advance 0.1\nconsole mic voice\n";
     script += R"(expect mic == permission=granted listening=1 talking=0 outputType=1
-tap Canvas/VoicePanel/CloseButton
+tap Canvas/PlayMode/VoicePanel/CloseButton
 advance 0.2
 expect pet face == look=0.000,0.000 expression=serious talkOpen=0.000 speak=on drags=on
 expect mic == permission=granted listening=0 talking=0 outputType=1
