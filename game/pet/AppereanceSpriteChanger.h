@@ -29,4 +29,10 @@ const Entry* FirstWith(const std::vector<Entry>& entries, Key Entry::*field, Key
     return nullptr;
 }
 
+// Puts the picture of the first entry keyed `value` (or its RTX counterpart) on the changer's
+// renderer; nothing without such an entry.
+template <class Entry, class Key>
+void ShowSpriteOf(engine::Component& changer, engine::SpriteRenderer* set, const std::vector<Entry>& entries,
+                  Key Entry::*field, Key value);
+
 }  // namespace pofo
