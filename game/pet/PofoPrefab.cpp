@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/PofoArt.h"
 #include "game/pet/AppereanceSpriteChanger.h"
+#include "game/pet/FoodEatMissionListener.h"
 #include "game/pet/LookToTouch.h"
 #include "game/pet/MouthMovement.h"
 #include "game/pet/ObjectFigureChanger.h"
@@ -67,25 +68,31 @@ PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape) {
     auto& appearance = root.AddComponent<PlayerStateAppereance>();
     appearance.defaultShape = defaultShape;
 
+    // The look's origin is at the feet, so breathing squashes the body onto the floor.
     GameObject& look = GameObject::Create("Look", &root.transform());
+    look.transform().SetLocalPosition({0, -kPofoFeetBelowCentre, 0});
     rig.look = &look;
+    const engine::Vec3 centre{0, kPofoFeetBelowCentre, 0};
     GameObject& lookPoint = GameObject::Create("LookPoint", &look.transform());
-    lookPoint.transform().SetLocalPosition({0, 0, -4.f});  // in front of the face: the eyes' depth
+    lookPoint.transform().SetLocalPosition(centre + engine::Vec3{0, 0, -4.f});  // in front of the face
     lookPoint.AddComponent<LookToTouch>();
 
     GameObject& skibidi = GameObject::Create("Skibidi", &look.transform());
+    skibidi.transform().SetLocalPosition(centre);
     b.Sprite(skibidi, art::PofoSkibidiBody(), 10);
     rig.skibidi = &skibidi;
 
     GameObject& shapes = GameObject::Create("Shapes", &look.transform());
+    shapes.transform().SetLocalPosition(centre);
     auto& figure = shapes.AddComponent<ObjectFigureChanger>();
     root.AddComponent<PlayerEating>();
+    root.AddComponent<FoodEatMissionListener>();  // the kitchen's food-consumed event reaches it here
     look.AddComponent<PofoIdle>();
     auto& skibidiMode = root.AddComponent<PlayerSkibidiMode>();
     skibidiMode.skibidiSprite = &skibidi;
     skibidiMode.pofo = &look.transform();
-    skibidiMode.normalHeight = 0.f;
-    skibidiMode.skibidiHeight = 0.35f;
+    skibidiMode.normalHeight = -kPofoFeetBelowCentre;
+    skibidiMode.skibidiHeight = -kPofoFeetBelowCentre + 0.35f;
 
     for (int s = 0; s < kPofoShapeCount; ++s) {
         GameObject& shape = GameObject::Create(PofoShapeName(PofoShape(s)), &shapes.transform());

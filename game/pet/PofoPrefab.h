@@ -4,7 +4,7 @@
 // its looks, mouth and eyes. The physics body and the drag go on the root (AddPofoBody).
 //
 //   Pofo                      PlayerStateAppereance, PlayerEating, PlayerSkibidiMode
-//     Look                    PofoIdle (breathing, blinking)
+//     Look                    PofoIdle (breathing about the feet, blinking); origin at the feet
 //       LookPoint             LookToTouch
 //       Skibidi               the skibidi seat (skibidi mode only)
 //       Shapes                ObjectFigureChanger
@@ -30,6 +30,8 @@ struct PofoRig {
 };
 
 inline constexpr float kPofoSize = 6.6f;  // world units of the drawings' design box
+// The drawings' feet sit 50 of 512 design units above the bottom of the box.
+inline constexpr float kPofoFeetBelowCentre = kPofoSize * (0.5f - 50.f / 512.f);
 
 // Builds Pofo centred at `position`, with `defaultShape` for out-of-range stored shapes.
 PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape = PofoShape::Circle);

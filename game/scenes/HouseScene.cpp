@@ -91,7 +91,6 @@ void ConnectPopUps() {
 constexpr float kUnitsHigh = 19.2f, kUnitsWide = 10.8f;
 // Pofo stands on the rug: its feet 330 canvas units above the bottom edge.
 constexpr float kFloorY = 3.3f - kUnitsHigh / 2;
-constexpr float kPofoCentreAboveFeet = kPofoSize * (0.5f - 50.f / 512.f);
 
 void AddWorld() {
     GameObject& camera = GameObject::Create("MainCamera");
@@ -111,7 +110,7 @@ struct HousePet {
 
 HousePet AddPofo() {
     HousePet pet;
-    pet.rig = BuildPofo({0, kFloorY + kPofoCentreAboveFeet, 0}, PofoShape::Circle);
+    pet.rig = BuildPofo({0, kFloorY + kPofoFeetBelowCentre, 0}, PofoShape::Circle);
     GameObject& expired = GameObject::Create("ExpiredMode");
     pet.expired = &expired.AddComponent<PlayerExpiredMode>();
     pet.expired->pofoBody = pet.rig.root;
