@@ -16,10 +16,12 @@ namespace pofo {
 void RegisterMinigameScenes() {
     for (const MinigameDefinition& game : MinigameRegistry::All()) {
         auto build = game.build;
-        engine::SceneManager::RegisterAt(game.id, game.sceneName, [build](engine::Scene& scene) {
+        const DesiredOrientation orientation = game.landscape ? DesiredOrientation::Landscape : DesiredOrientation::Portrait;
+        if (game.registerConsole) game.registerConsole();
+        engine::SceneManager::RegisterAt(game.id, game.sceneName, [build, orientation](engine::Scene& scene) {
             const ShellContent& content = ShellContent::Current();
             engine::GameObject::Create("InvariantCulture").AddComponent<InvariantCultureEverywhere>();
-            AddInterfaceServices(content, DesiredOrientation::Portrait);
+            AddInterfaceServices(content, orientation);
             AddOnlineServices();
             build(scene);
             BuildPopUpCanvas(content);

@@ -19,6 +19,8 @@ struct MinigameDefinition {
     int id = 0;              // the build index
     std::string sceneName;   // the build list's name, e.g. "PofoCrash"
     std::function<void(engine::Scene&)> build;
+    std::function<void()> registerConsole;  // the game's own console commands, if any
+    bool landscape = false;
 };
 
 class MinigameRegistry {

@@ -1,6 +1,7 @@
 #include "game/minigames/framework/MinigameScreens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "game/minigames/framework/MinigameArt.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameSettings.h"
+#include "game/minigames/framework/MinigameShake.h"
 #include "game/minigames/framework/MinigameSongs.h"
 #include "game/minigames/framework/PauseMenu.h"
 #include "game/minigames/framework/PreviewPowerup.h"
@@ -128,7 +130,8 @@ void FillGameplay(GameObject& panel, const MinigameSettings& settings, PauseMenu
     panel.SetActive(false);
 }
 
-MinigameMenu& BuildStartMenu(GameObject& root, const MinigameSettings& settings) {
+MinigameMenu& BuildStartMenu(GameObject& root, const MinigameSettings& settings, bool bare) {
+    if (bare) return Layer(root, "StartMenu", false).AddComponent<MinigameMenu>();
     GameObject& layer = Layer(root, "StartMenu", true);
     GameObject& card = Card(layer, {900, 1080});
     CardLabel(card, "Title", settings.title, -60, {820, 170}, TitleStyle(110.f));
@@ -298,6 +301,9 @@ MinigameScreens BuildMinigameScreens(const MinigameSettings& settings, const Min
     canvas.rectTransform();
     out.canvas = &root;
     out.playfield = &Fill(root, "Playfield").gameObject();
+    out.playfield->AddComponent<UiShakeFollower>();
+    // Interface games have no world camera of their own; the shakes need one to run on.
+    if (!engine::Camera::main()) GameObject::Create("MainCamera").AddComponent<engine::Camera>();
 
     GameObject& statsObject = GameObject::Create("GameplayStats", &root.transform());
     out.stats = options.increasingScore ? &statsObject.AddComponent<IncreasingScoreStats>()
@@ -310,7 +316,7 @@ MinigameScreens BuildMinigameScreens(const MinigameSettings& settings, const Min
     PreviewPowerup* preview = gameplay.GetComponentInChildren<PreviewPowerup>(true);
     if (!options.powerups.empty()) out.powerups = &BuildPowerups(root, settings, options, preview);
     out.gameOver = &BuildGameOver(root, settings);
-    out.menu = &BuildStartMenu(root, settings);
+    out.menu = &BuildStartMenu(root, settings, options.bareStartMenu);
     out.menu->gameplayPanel = &gameplay;
     out.menu->gameOverPanel = &out.gameOver->gameObject();
     out.menu->powerupsMenu = out.powerups;

@@ -43,6 +43,8 @@ struct PowerupOffer {
 struct MinigameScreenOptions {
     std::vector<PowerupOffer> powerups;  // none: no power-up menu
     bool increasingScore = false;        // the score also grows once a second
+    // The start menu only holds the menu state (no card): games whose own screen is the menu.
+    bool bareStartMenu = false;
 };
 
 struct MinigameScreens {

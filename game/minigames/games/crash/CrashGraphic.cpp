@@ -85,6 +85,12 @@ void CrashGraphic::StartGame() {
     DrawLine();
 }
 
+void CrashGraphic::Start() {
+    // Before the first round Pofo waits at the foot of the graph.
+    timer = 0;
+    DrawLine();
+}
+
 void CrashGraphic::Update() {
     if (!isGameStarted) return;
     timer += engine::Time::deltaTime();

@@ -56,6 +56,7 @@ public:
     static std::string MultiplierLabel(float value);
 
     void Awake() override { Instance = this; }
+    void Start() override;
     void Update() override;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;

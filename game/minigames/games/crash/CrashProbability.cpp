@@ -36,8 +36,10 @@ bool CrashProbability::Divisible(std::string_view hex, int modulus) {
     return acc == 0;
 }
 
-float CrashProbability::CrashPointFromHash(std::string_view seed) {
-    const std::string hmac = HmacSha256Hex(seed, salt);
+float CrashProbability::CrashPointFromHash(std::string_view seed) { return CrashPointFromHmac(HmacSha256Hex(seed, salt)); }
+
+float CrashProbability::CrashPointFromHmac(std::string_view hmac) {
+    if (hmac.size() < 13) return 1.f;
     if (Divisible(hmac, 25)) return 1.f;
     uint64_t a = 0;
     for (int i = 0; i < 13; ++i) a = a * 16 + uint64_t(HexDigit(hmac[size_t(i)]));

@@ -19,6 +19,8 @@ public:
     static std::string GenerateHash(std::string_view text);
     // 1 for an instant crash, else at least 0.97; always finite.
     static float CrashPointFromHash(std::string_view seed);
+    // The same from the HMAC's hex digits.
+    static float CrashPointFromHmac(std::string_view hmac);
     static bool Divisible(std::string_view hex, int modulus);
     static std::string HmacSha256Hex(std::string_view key, std::string_view message);
 };
