@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/app/AudioService.h"
+#include "engine/app/Content.h"
 #include "engine/app/Presentation.h"
 #include "engine/app/ShakeCommands.h"
 #include "engine/app/UiCommands.h"
@@ -180,6 +181,12 @@ void App::Settle(double maxSeconds) {
 
 void App::RegisterScriptCommands() {
     RegisterUiScriptCommands();
+    // Which files this run reads and writes, to tell an installed game from a build folder's.
+    Console::Register("paths", "", [](const Console::Args& a) -> std::string {
+        if (!a.empty()) throw ConsoleError("paths takes no arguments");
+        std::string data = current_ ? current_->dataDir().string() : std::string();
+        return "content " + ContentDir().string() + "\ndata " + data;
+    });
     RegisterShakeCommands();
     Script::RegisterCommand("settle", "[MAX_SECONDS]", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
         double max = a.empty() ? 10.0 : ParseFloatArg(a[0]);

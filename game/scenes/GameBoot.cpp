@@ -2,7 +2,9 @@
 
 #include "engine/app/App.h"
 #include "engine/app/PrefCommands.h"
+#include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
+#include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
@@ -18,6 +20,8 @@ namespace pofo {
 
 void BootGame(engine::App&) {
     InvariantCultureEverywhere::Apply();
+    // Headless runs have no window, so they skip drawing the icon.
+    if (engine::Presentation::window()) engine::Presentation::SetWindowIcon(art::AppIcon(64));
     // Process-wide statics start clean on every launch (a restart is a new launch).
     EconomySystem::ResetSlots();
     PofoLevel::hasDisplayUpdated = true;
