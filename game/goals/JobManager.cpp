@@ -13,4 +13,11 @@ bool JobManager::IsCurrentJobMinigame(int minigameId) {
     return false;
 }
 
+std::optional<JobTracker> JobManager::currentJobTracker() { return std::nullopt; }
+
+void JobManager::SetCurrentJobTracker(const JobTracker& tracker) {
+    HookCalls::Record("JobManager.SetCurrentJobTracker(" + std::to_string(int(tracker.dailyJob.objective)) + "," +
+                      std::to_string(tracker.count) + ")");
+}
+
 }  // namespace pofo

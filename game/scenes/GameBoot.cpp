@@ -13,6 +13,8 @@
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/HouseScene.h"
+#include "game/scenes/MinigameScenes.h"
+#include "game/minigames/framework/MinigameConsole.h"
 
 namespace pofo {
 
@@ -27,11 +29,13 @@ void BootGame(engine::App&) {
     StartOnlineLaunch();
 
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::Register("House", BuildHouseScene);
+    engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
+    RegisterMinigameScenes();
 
     engine::RegisterPrefCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterMinigameConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

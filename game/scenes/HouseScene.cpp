@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/AdCard.h"
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -14,8 +13,6 @@
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
-#include "game/ads/AdsManagement.h"
-#include "game/online/Notices.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/AppereanceChanger.h"
@@ -24,7 +21,6 @@
 #include "game/pet/PlayerExpiredMode.h"
 #include "game/pet/PlayerStatusBars.h"
 #include "game/pet/PofoPrefab.h"
-#include "game/ui/AdCardView.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/HouseHud.h"
 #include "game/ui/LoadingScreenPrefab.h"
@@ -34,6 +30,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/scenes/SceneCommon.h"
 
 namespace pofo {
 namespace {
@@ -52,37 +49,6 @@ void ApplyDrainSpeeds(PlayerStatusBars& bars) {
     set("hungerDecreaseSpeed", bars.hungerDecreaseSpeed);
     set("healthDecreaseSpeed", bars.healthDecreaseSpeed);
     set("happinessDecreaseSpeed", bars.happinessDecreaseSpeed);
-}
-
-// The online features' notices go to this scene's pop-up manager, and the desktop ad card
-// gets its look.
-class PopUpNotices : public Notices {
-public:
-    void ShowPopUp(const NoticeParameters& n) override {
-        PopUpManager* manager = PopUpManager::instance();
-        if (!manager) return Notices::ShowPopUp(n);
-        PopUpParameters p;
-        p.title = n.title;
-        p.message = n.message;
-        p.buttonText = n.buttonText;
-        p.sfxName = n.sfxName;
-        p.buttonAction = n.buttonAction;
-        p.closeButtonAction = n.closeButtonAction;
-        p.closeOnOk = n.closeOnOk;
-        p.showCloseButton = n.showCloseButton;
-        p.okButtonIsAd = n.okButtonIsAd;
-        p.forceChange = n.forceChange;
-        manager->ShowPopUp(p);
-    }
-};
-
-void ConnectPopUps() {
-    static const auto notices = std::make_shared<PopUpNotices>();
-    Notices::Install(notices);
-    PopUpManager::rewardedAds = [](PopUpManager::Action reward, PopUpManager::Action end) {
-        AdsManagement::ShowRewardedAd(std::move(reward), std::move(end));
-    };
-    engine::ads::AdCard::onOpen = AdCardView::Attach;
 }
 
 // The room and Pofo live in the world, seen by an orthographic camera that maps the
