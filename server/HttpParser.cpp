@@ -175,6 +175,11 @@ RequestParser::State RequestParser::Feed(std::string& buffer) {
         size_t end = buffer.find("\r\n\r\n");
         if (end == std::string::npos) {
             if (buffer.size() > limits_.maxHeadBytes) return Fail(400, "request head too large");
+            // A lone LF would otherwise keep the head from ever ending; a last CR may still
+            // get its LF.
+            std::string_view seen(buffer);
+            if (!seen.empty() && seen.back() == '\r') seen.remove_suffix(1);
+            if (!onlyCrlf(seen)) return Fail(400, "line break other than CRLF");
             return State::NeedMore;
         }
         if (end + 4 > limits_.maxHeadBytes) return Fail(400, "request head too large");
