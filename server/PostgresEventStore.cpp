@@ -11,6 +11,7 @@ namespace pofo_server {
 namespace {
 
 constexpr const char* kSchema =
+    "SET client_min_messages = warning;"
     // The lock keeps processes starting together from racing on the same CREATE.
     "SELECT pg_advisory_xact_lock(7316029);"
     "CREATE TABLE IF NOT EXISTS events("
