@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/net/UrlPolicy.h"
 #include "server/CountryReplies.h"
 #include "server/EventCheck.h"
 #include "server/EventStore.h"
@@ -183,7 +184,7 @@ bool BackendServer::Open(std::string* error) {
 bool BackendServer::Tls() const { return impl_->front.tls(); }
 
 std::string BackendServer::PublicWarning() const {
-    if (IsLoopbackHost(options_.host) || impl_->front.tls()) return {};
+    if (engine::IsLoopbackHost(options_.host) || impl_->front.tls()) return {};
     return "WARNING: serving plain http on " + options_.host + ":" + std::to_string(port_) +
            ", reachable beyond this machine. The game only talks https to a back end that is not on "
            "its own machine: give --tls-cert and --tls-key, or bind to 127.0.0.1 behind a TLS reverse proxy.";

@@ -8,10 +8,6 @@
 
 namespace pofo_server {
 
-bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
 std::string Usage() {
     return "usage: pofo-server [--port N] [--data DIR] [--host ADDR] [--country CC]\n"
            "                   [--defaults DIR] [--tls-cert FILE --tls-key FILE]\n"

@@ -28,8 +28,6 @@ struct ServerOptions {
     std::string postgres;
 };
 
-// True for a host that only this machine can reach (127.0.0.0/8, ::1, localhost).
-bool IsLoopbackHost(const std::string& host);
 
 struct ParsedOptions {
     ServerOptions options;
