@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace pofo_server {
@@ -274,7 +275,12 @@ void HttpFront::Run(Handler handler) {
             Refuse(address, 503, "too many connections");
             continue;
         }
-        std::thread([this, fd, address, port = std::atoi(serv)] { Serve(fd, address, port); }).detach();
+        try {
+            std::thread([this, fd, address, port = std::atoi(serv)] { Serve(fd, address, port); }).detach();
+        } catch (const std::system_error&) {
+            Release(fd, address);  // no thread to be had: this one waits for a later try
+            Refuse(address, 503, "no thread for the connection");
+        }
     }
     // Wake every connection still waiting and let it finish.
     std::unique_lock lock(mutex_);

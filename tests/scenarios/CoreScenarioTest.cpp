@@ -181,6 +181,28 @@ expect pref get pofoTotalExp == pofoTotalExp=2147483647
     EXPECT_EQ(later.exitCode, 0) << later.err;
 }
 
+// A need stored as NaN or infinity reads as its default, is reported, and is not written back.
+TEST(CoreScenario, NonFiniteNeedsReadAsAbsent) {
+    auto dir = TempDir("nonfinite");
+    auto bad = RunPofo(dir, R"(
+frames 1
+console pref set-float Energy nan
+console pref set-float Health -inf
+console pref save
+kill
+restart
+frames 1
+expect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000
+)", kClock);
+    EXPECT_EQ(bad.exitCode, 0) << bad.err;
+    EXPECT_NE(bad.err.find("Need 'Energy' is stored as nan"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("Need 'Health' is stored as -inf"), std::string::npos) << bad.err;
+    auto next = RunPofo(dir, "frames 1\nexpect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n",
+                        kClock);
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.err.find("is stored as"), std::string::npos) << next.err;
+}
+
 // Holds the save the way another program would, until destroyed.
 struct SaveHolder {
     explicit SaveHolder(const std::string& file) {
