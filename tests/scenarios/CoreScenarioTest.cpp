@@ -172,12 +172,14 @@ expect money == 2147483647
 expect pref get pofoTotalExp == pofoTotalExp=2147483647
 )", "--clock 2025-06-15T10:00:00", env);
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    auto back = RunPofo(dir, "frames 1\nexpect needs == energy=0.3000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n",
+    // Back six hours at the restart, then three more while running.
+    const std::string same = "expect needs == energy=0.3000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n";
+    auto back = RunPofo(dir, "frames 1\n" + same + "clock 2025-06-15T01:00:00\nframes 1\n" + same,
                         "--clock 2025-06-15T04:00:00", env);
     EXPECT_EQ(back.exitCode, 0) << back.err;
     // An hour after the turned-back time drains an hour: the stamp was rewritten.
     auto later = RunPofo(dir, "frames 1\nexpect needs == energy=0.2100 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n",
-                         "--clock 2025-06-15T05:00:00", env);
+                         "--clock 2025-06-15T02:00:00", env);
     EXPECT_EQ(later.exitCode, 0) << later.err;
 }
 
