@@ -192,18 +192,21 @@ RequestParser::State RequestParser::Feed(std::string& buffer) {
     }
     if (phase_ == Phase::HeadReported) phase_ = next_;
     switch (phase_) {
-        case Phase::Length: {
-            size_t take = std::min(remaining_, buffer.size());
-            request_.body.append(buffer, 0, take);
-            buffer.erase(0, take);
-            remaining_ -= take;
-            if (remaining_ > 0) return State::NeedMore;
+        case Phase::Length:
+            if (!TakeBody(buffer)) return State::NeedMore;
             phase_ = Phase::Done;
             return State::Done;
-        }
         case Phase::Done: return State::Done;
         default: return FeedChunked(buffer);
     }
+}
+
+bool RequestParser::TakeBody(std::string& buffer) {
+    size_t take = std::min(remaining_, buffer.size());
+    request_.body.append(buffer, 0, take);
+    buffer.erase(0, take);
+    remaining_ -= take;
+    return remaining_ == 0;
 }
 
 RequestParser::State RequestParser::FeedChunked(std::string& buffer) {
@@ -231,15 +234,10 @@ RequestParser::State RequestParser::FeedChunked(std::string& buffer) {
                 phase_ = size == 0 ? Phase::Trailers : Phase::ChunkData;
                 break;
             }
-            case Phase::ChunkData: {
-                size_t take = std::min(remaining_, buffer.size());
-                request_.body.append(buffer, 0, take);
-                buffer.erase(0, take);
-                remaining_ -= take;
-                if (remaining_ > 0) return State::NeedMore;
+            case Phase::ChunkData:
+                if (!TakeBody(buffer)) return State::NeedMore;
                 phase_ = Phase::ChunkEnd;
                 break;
-            }
             case Phase::ChunkEnd:
                 if (buffer.size() < 2) return State::NeedMore;
                 if (buffer.compare(0, 2, "\r\n") != 0) return Fail(400, "chunk not ended by CRLF");

@@ -51,6 +51,8 @@ private:
     bool ParseHead(std::string_view head);
     bool CheckHeaders();
     State FeedChunked(std::string& buffer);
+    // Moves up to remaining_ body bytes out of `buffer`; true once none remain.
+    bool TakeBody(std::string& buffer);
 
     HttpLimits limits_;
     ParsedRequest request_;

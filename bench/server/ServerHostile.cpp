@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/server/RawSocket.h"
+
 extern char** environ;
 
 namespace {
@@ -78,45 +80,18 @@ std::string gzipBomb(size_t inflated) {
     return out;
 }
 
-int connectFrom(int port, const char* from) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in src{}, dst{};
-    src.sin_family = dst.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &src.sin_addr);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
-    dst.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &dst.sin_addr);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&dst), sizeof dst) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-std::string readFor(int fd, double seconds) {
-    std::string reply;
-    auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    char buffer[4096];
-    while (Clock::now() < end) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        reply.append(buffer, size_t(n));
-    }
-    return reply;
-}
-
-int status(const std::string& reply) { return reply.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(reply.c_str() + 9) : -1; }
+using rawsocket::ConnectFrom;
+using rawsocket::ReadFor;
+using rawsocket::StatusOf;
 
 // One request on a fresh connection from 127.0.0.1; status and seconds until the answer.
 std::pair<int, double> ask(int port, const std::string& request) {
     auto start = Clock::now();
-    int fd = connectFrom(port, "127.0.0.1");
+    int fd = ConnectFrom(port, "127.0.0.1");
     ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string reply = readFor(fd, 10);
+    std::string reply = ReadFor(fd, 10);
     ::close(fd);
-    return {status(reply), std::chrono::duration<double>(Clock::now() - start).count()};
+    return {StatusOf(reply), std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
 }  // namespace
@@ -171,12 +146,12 @@ int main(int argc, char** argv) {
 
     // Slow and idle clients from their own addresses; a normal client from 127.0.0.1.
     std::vector<int> idle;
-    for (int i = 0; i < 100; ++i) idle.push_back(connectFrom(port, "127.0.0.3"));
+    for (int i = 0; i < 100; ++i) idle.push_back(ConnectFrom(port, "127.0.0.3"));
     std::atomic<bool> stop{false};
     std::vector<std::thread> slow;
     for (int i = 0; i < 20; ++i)
         slow.emplace_back([&] {
-            int fd = connectFrom(port, "127.0.0.2");
+            int fd = ConnectFrom(port, "127.0.0.2");
             ::send(fd, "GET /probe HTTP/1.1\r\n", 21, MSG_NOSIGNAL);
             while (!stop) {
                 ::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);

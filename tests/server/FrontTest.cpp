@@ -1,13 +1,11 @@
 // The server's front door under hostile and careless clients: compressed bodies, hostile
 // framing on the wire, slow and idle connections, per-address caps, and TLS.
-#include <arpa/inet.h>
-#include <poll.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "tests/server/RawSocket.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/TestCerts.h"
 
@@ -18,42 +16,10 @@ namespace {
 const std::string kPlayer = "0123456789abcdef0123456789abcdef";
 const std::string kWelcome = "{\"playerID\":\"" + kPlayer + "\"}";
 
-// A TCP connection to 127.0.0.1:port made from the loopback address `from`.
-int ConnectFrom(int port, const char* from) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in src{};
-    src.sin_family = AF_INET;
-    inet_pton(AF_INET, from, &src.sin_addr);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&src), sizeof src);
-    sockaddr_in dst{};
-    dst.sin_family = AF_INET;
-    dst.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &dst.sin_addr);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&dst), sizeof dst) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+using rawsocket::ConnectFrom;
+using rawsocket::StatusOf;
 
-// Everything the server sends until it closes, or until `seconds` pass.
-std::string ReadAll(int fd, double seconds) {
-    std::string reply;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    char buffer[4096];
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0) continue;
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        reply.append(buffer, size_t(n));
-    }
-    return reply;
-}
-
-int StatusOf(const std::string& reply) {
-    return reply.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(reply.c_str() + 9) : -1;
-}
+std::string ReadAll(int fd, double seconds) { return rawsocket::ReadFor(fd, seconds); }
 
 std::string Exchange(int port, const std::string& bytes, const char* from = "127.0.0.1") {
     int fd = ConnectFrom(port, from);
