@@ -91,7 +91,10 @@ SavedStateResult OpenSavedState(const fs::path& folder, const fs::path& file, In
     auto inMemory = [&](const std::string& why) {
         Log::Error("Saved state cannot be written in '" + folder.string() + "' (" + why +
                    "); this run keeps it in memory and nothing will be saved");
-        out.store = Store::InMemory();
+        // The player still finds the pet as it was saved, as far as the file can be read.
+        std::error_code exists;
+        if (fs::is_regular_file(file, exists)) out.store = Store::ReadOnlyCopy(file);
+        if (!out.store) out.store = Store::InMemory();
         return std::move(out);
     };
 

@@ -45,6 +45,15 @@ std::unique_ptr<Store> Store::OpenFile(const std::filesystem::path& file, StoreO
 
 std::unique_ptr<Store> Store::InMemory() { return Open(StoreDatabase::OpenInMemory()); }
 
+std::unique_ptr<Store> Store::ReadOnlyCopy(const std::filesystem::path& file) {
+    ValueMap values;
+    auto source = StoreDatabase::OpenReadOnly(file);
+    if (!source || !source->LoadAll(values)) return nullptr;
+    auto memory = StoreDatabase::OpenInMemory();
+    if (!memory) return nullptr;
+    return std::unique_ptr<Store>(new Store(std::move(memory), std::move(values)));
+}
+
 template <class T>
 const T* Store::Find(std::string_view key, const char* asked) const {
     auto it = values_.find(key);

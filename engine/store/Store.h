@@ -47,6 +47,9 @@ public:
                                            StoreOpenOutcome* outcome = nullptr);
     // Same semantics as a file store, but Save() keeps nothing durable. For tests and tools.
     static std::unique_ptr<Store> InMemory();
+    // The values of `file`, read without writing anything there, in an in-memory store (a save
+    // in a folder that cannot be written). nullptr when it cannot be read as a store.
+    static std::unique_ptr<Store> ReadOnlyCopy(const std::filesystem::path& file);
 
     virtual ~Store();
     Store(const Store&) = delete;

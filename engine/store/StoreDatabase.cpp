@@ -139,6 +139,27 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& target, st
     return self;
 }
 
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenReadOnly(const std::filesystem::path& file) {
+    // "immutable" also reads where not even the shared-memory index could be made; it does not
+    // see a write-ahead log, which a clean exit has already folded into the file.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        std::string uri = "file:" + file.string() + "?" + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<StoreDatabase> self(new StoreDatabase(raw, file.string(), false));
+        std::string error;
+        bool fresh = false;
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(raw, kOpenWaitMs);
+            if (self->Validate(error, fresh) && !fresh &&
+                sqlite3_prepare_v3(raw, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &self->select_, nullptr) == SQLITE_OK)
+                return self;
+        }
+    }
+    Log::Error("Store: cannot read " + inQuotes(file.string()) + " even for reading only");
+    return nullptr;
+}
+
 // Everything here only reads, so a file that turns out not to be ours is left as it was.
 bool StoreDatabase::Validate(std::string& error, bool& fresh) {
     std::string check;

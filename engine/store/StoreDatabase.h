@@ -25,6 +25,9 @@ public:
     static std::unique_ptr<StoreDatabase> OpenFile(const std::filesystem::path& file,
                                                    StoreOpenOutcome* outcome = nullptr);
     static std::unique_ptr<StoreDatabase> OpenInMemory();
+    // For reading only: the file itself is never written (SQLite may still make its log and
+    // index files beside it where the folder allows). Write() fails.
+    static std::unique_ptr<StoreDatabase> OpenReadOnly(const std::filesystem::path& file);
     ~StoreDatabase();
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;

@@ -298,6 +298,34 @@ TEST(StoreOpen, LockedFileIsBusyAndUntouched) {
     EXPECT_EQ(store->GetInt("Money"), 1234);
 }
 
+// What a save in a folder that cannot be written still shows: its values, with the file left
+// as it was, whatever is changed and saved in memory.
+TEST(StoreOpen, ReadOnlyCopyReadsWithoutWriting) {
+    testing::TempDir dir;
+    const fs::path file = dir.Path() / "s.db";
+    {
+        auto store = Store::OpenFile(file);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Money", 321);
+        store->SetString("Name", "Pofo");
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string before = readBytes(file);
+    auto copy = Store::ReadOnlyCopy(file);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetInt("Money"), 321);
+    EXPECT_EQ(copy->GetString("Name"), "Pofo");
+    copy->SetInt("Money", 1);
+    EXPECT_TRUE(copy->Save());
+    copy.reset();
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(Store::OpenFile(file)->GetInt("Money"), 321);
+
+    testing::TempDir other;
+    writeFile(other.Path() / "junk.db", std::string(4096, 'j'));
+    EXPECT_EQ(Store::ReadOnlyCopy(other.Path() / "junk.db"), nullptr);
+}
+
 TEST(StoreValues, ReadingAnotherTypeIsLoggedOncePerKey) {
     auto store = Store::InMemory();
     store->SetString("Money", "mucho");
