@@ -253,6 +253,25 @@ TEST(CoreScenario, LockedSaveOrSecondCopyIsRefusedAndKept) {
     EXPECT_EQ(after.exitCode, 0) << after.err;
 }
 
+// A data folder on a read-only mount (a private mount namespace, so root needed): the game
+// says the save cannot be written, still shows the saved pet, and claims no move.
+TEST(CoreScenario, ReadOnlyDataFolderRunsFromTheSaveWithoutWriting) {
+    if (std::system("unshare -m true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespaces here (needs root)";
+    auto dir = TempDir("readonly");
+    ASSERT_EQ(RunPofo(dir, "console money add 70\n", kClock).exitCode, 0);
+    const std::string before = fileBytes(dir + "/prefs.sqlite");
+    std::ofstream(dir + "/ro.txt") << "expect money == 120\nconsole money add 5\n";
+    const std::string cmd = "unshare -m sh -c \"mount --bind '" + dir + "' '" + dir + "' && mount -o remount,ro,bind '" +
+                            dir + "' '" + dir + "' && " + POFO_BINARY + " --headless --data-dir '" + dir +
+                            "' --script '" + dir + "/ro.txt' " + OfflineArgs() + "\" >'" + dir + "/ro.out' 2>&1";
+    int status = std::system(cmd.c_str());
+    const std::string out = fileBytes(dir + "/ro.out");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("Saved state cannot be written"), std::string::npos) << out;
+    EXPECT_EQ(out.find("moved to"), std::string::npos) << out;
+    EXPECT_EQ(fileBytes(dir + "/prefs.sqlite"), before);
+}
+
 TEST(CoreScenario, ScriptErrorsNameTheLine) {
     auto dir = TempDir("errors");
     struct Case { const char* script; const char* message; };
