@@ -20,6 +20,7 @@
 #include "engine/automation/Console.h"
 #include "engine/net/Http.h"
 #include "engine/platform/AppEvents.h"
+#include "engine/platform/AppWindow.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/core/World.h"
@@ -173,9 +174,10 @@ int App::Main() {
     if (!options_.headless && !Presentation::OpenWindow())
         Log::Error("No game window could be opened; the game runs without one");
     if (!Launch()) {
-        // The reason went to the log; this line is for the player.
+        // The reason went to the log; this is for the player.
         std::cerr << refusal_ << "\n";
         Presentation::Close();
+        if (!options_.headless) AppWindow::ShowError("Pofo", refusal_);
         return 3;
     }
     int quitListener = AppEvents::onQuitRequested().AddListener([this] { RequestQuit(); });
