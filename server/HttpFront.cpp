@@ -63,6 +63,32 @@ std::string serialize(const httplib::Response& res, bool head, bool keepAlive) {
     return out;
 }
 
+// A handler that answered through a content provider: its whole output becomes the body
+// (answers here are small; past the cap it is an error rather than unbounded memory).
+bool drainProvider(httplib::Response& res) {
+    constexpr size_t kMaxProvided = 64 * 1024 * 1024;
+    if (!res.content_provider_) return true;
+    bool done = false, overflow = false;
+    httplib::DataSink sink;
+    sink.write = [&](const char* data, size_t n) {
+        if (res.body.size() + n > kMaxProvided) return !(overflow = true);
+        res.body.append(data, n);
+        return true;
+    };
+    sink.done = [&] { done = true; };
+    sink.is_writable = [&] { return !overflow; };
+    const size_t length = res.content_length_;
+    for (int calls = 0; !done && !overflow && calls < 1000000; ++calls) {
+        if (length > 0 && res.body.size() >= length) break;
+        size_t before = res.body.size();
+        if (!res.content_provider_(before, length > 0 ? length - before : 0, sink)) break;
+        if (length > 0 && res.body.size() == before) break;  // no progress
+    }
+    res.content_provider_success_ = !overflow && (length == 0 ? done : res.body.size() == length);
+    res.content_provider_ = nullptr;
+    return res.content_provider_success_;
+}
+
 void addQueryParams(const std::string& query, httplib::Params& params) {
     size_t start = 0;
     while (start <= query.size() && !query.empty()) {
@@ -376,6 +402,12 @@ void HttpFront::Serve(int fd, std::string address, int port) {
             addQueryParams(in.query, req.params);
             httplib::Response res;
             handler_(req, res);
+            if (res.status == -1) res.status = 200;  // as cpp-httplib's own server does
+            if (!drainProvider(res)) {
+                res = httplib::Response();
+                res.status = 500;
+                res.set_content(jsonError("answer could not be produced"), "application/json");
+            }
             open = in.keepAlive && !stopping_;
             if (!stream.WriteAll(serialize(res, req.method == "HEAD", open), after(options_.requestSeconds))) open = false;
         }

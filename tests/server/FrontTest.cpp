@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/HttpFront.h"
 #include "tests/server/RawSocket.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/TestCerts.h"
@@ -167,6 +168,41 @@ TEST_F(ServerFront, ServesTlsWithTheGivenCertificate) {
 
     // Plain http to the TLS port is not answered as if it were fine.
     EXPECT_NE(StatusOf(Exchange(server->Port(), "GET /probe HTTP/1.1\r\nHost: a\r\n\r\n")), 200);
+}
+
+// Handlers written for cpp-httplib may answer through its content providers; the front sends
+// what they produce as one body.
+TEST(ServerFrontAlone, ContentProviderAnswersArriveWhole) {
+    pofo_server::HttpFront front(pofo_server::FrontOptions{});
+    std::string error;
+    ASSERT_TRUE(front.Open(&error)) << error;
+    std::thread serving([&] {
+        front.Run([](httplib::Request& req, httplib::Response& res) {
+            if (req.path == "/sized") {
+                res.set_content_provider(10, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+                    sink.write("0123456789" + offset, 3 < 10 - offset ? 3 : 10 - offset);
+                    return true;
+                });
+            } else {
+                auto parts = std::make_shared<int>(0);
+                res.set_chunked_content_provider("text/plain", [parts](size_t, httplib::DataSink& sink) {
+                    if (++*parts > 3) sink.done();
+                    else sink.os << "part" << *parts << ";";
+                    return true;
+                });
+            }
+        });
+    });
+    while (!front.running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    httplib::Client client("127.0.0.1", front.Port());
+    auto sized = client.Get("/sized");
+    auto chunked = client.Get("/chunked");
+    front.Stop();
+    serving.join();
+    ASSERT_TRUE(sized) << httplib::to_string(sized.error());
+    EXPECT_EQ(sized->body, "0123456789");
+    ASSERT_TRUE(chunked);
+    EXPECT_EQ(chunked->body, "part1;part2;part3;");
 }
 
 TEST(ServerPublic, WarnsWhenPlainHttpIsReachableFromOutside) {
