@@ -27,11 +27,13 @@ namespace {
 // Caps every request body; the event check's own, smaller limit applies on top.
 constexpr size_t kMaxPayload = 64 * 1024;
 
-FrontOptions frontOptions(const ServerOptions& options) {
+FrontOptions frontOptions(const ServerOptions& options, const HttpRouter& router) {
     FrontOptions front;
+    front.limits.bodyLimit = [&router](std::string_view method, std::string_view path) {
+        return router.BodyLimit(method, path);
+    };
     front.host = options.host;
     front.port = options.port;
-    front.limits.maxBody = kMaxPayload;
     front.requestSeconds = options.requestSeconds;
     front.idleSeconds = options.idleSeconds;
     front.maxPerClient = options.maxPerClient;
@@ -65,8 +67,8 @@ bool readWhole(const fs::path& file, std::string* out) {
 }  // namespace
 
 struct BackendServer::Impl {
-    explicit Impl(const ServerOptions& options) : front(frontOptions(options)) {}
-    HttpRouter http;
+    explicit Impl(const ServerOptions& options) : front(frontOptions(options, http)) {}
+    HttpRouter http;  // before front, which asks it for body limits
     HttpFront front;
     std::unique_ptr<EventStore> events;
     fs::path www;  // canonical
@@ -77,6 +79,7 @@ struct BackendServer::Impl {
 };
 
 void BackendServer::Impl::Routes(const ServerOptions& options) {
+    http.set_payload_max_length(kMaxPayload);
     if (!options.quiet) {
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
             Log::Info(req.method + " " + printable(req.path) + " " + std::to_string(res.status));

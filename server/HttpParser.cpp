@@ -122,6 +122,7 @@ bool RequestParser::ParseHead(std::string_view head) {
 
     std::string why;
     if (!parseFields(fields, limits_.maxHeaders, request_.headers, why)) return Fail(400, why), false;
+    if (limits_.bodyLimit) limits_.maxBody = limits_.bodyLimit(request_.method, request_.path);
     return CheckHeaders();
 }
 

@@ -4,6 +4,7 @@
 // the head is judged whole (framing, Host, body length, encoding) before a byte of the body
 // is taken, and no more than the limits is ever held.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@ struct HttpLimits {
     size_t maxHeadBytes = 16 * 1024;  // request line and headers together
     size_t maxHeaders = 100;
     size_t maxBody = 64 * 1024;       // bytes held, after de-chunking
+    // When set, the body cap of a request by its method and decoded path (in place of maxBody).
+    std::function<size_t(std::string_view method, std::string_view path)> bodyLimit;
 };
 
 struct ParsedRequest {

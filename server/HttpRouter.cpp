@@ -12,6 +12,17 @@ HttpRouter& HttpRouter::Post(const std::string& pattern, Handler handler) {
     return *this;
 }
 
+void HttpRouter::set_body_limit(const std::string& pattern, size_t bytes) {
+    bodyLimits_.emplace_back(std::regex(pattern), bytes);
+}
+
+size_t HttpRouter::BodyLimit(std::string_view method, std::string_view path) const {
+    if (method == "POST")
+        for (const auto& [pattern, bytes] : bodyLimits_)
+            if (std::regex_match(path.begin(), path.end(), pattern)) return bytes;
+    return maxBody_;
+}
+
 void HttpRouter::Dispatch(httplib::Request& req, httplib::Response& res) const {
     const std::vector<Route>* routes = req.method == "GET" || req.method == "HEAD" ? &get_
                                        : req.method == "POST"                      ? &post_

@@ -95,6 +95,20 @@ TEST(HttpParser, HeadAloneDecidesLengthAndEncoding) {
     EXPECT_EQ(ok.Feed(head), State::NeedMore);
 }
 
+TEST(HttpParser, BodyCapMayDependOnThePath) {
+    HttpLimits limits;
+    limits.bodyLimit = [](std::string_view method, std::string_view path) -> size_t {
+        return method == "POST" && path == "/voice" ? 1 << 20 : 100;
+    };
+    const std::string body(500, 'v');
+    for (auto [path, state] : {std::pair{"/voice", State::Done}, std::pair{"/Interact/Welcome", State::Error}}) {
+        RequestParser parser(limits);
+        EXPECT_EQ(ParseAll(parser, "POST " + std::string(path) + " HTTP/1.1\r\n" + kHost + "Content-Length: 500\r\n\r\n" + body),
+                  state)
+            << path;
+    }
+}
+
 TEST(HttpParser, GoodRequestsComeOutWhole) {
     RequestParser chunked(HttpLimits{});
     ASSERT_EQ(ParseAll(chunked, "POST /Interact/Welcome?x=1 HTTP/1.1\r\n" + kHost +
