@@ -56,7 +56,11 @@ std::string stamp() {
 bool renameNoReplace(const fs::path& from, const fs::path& to, int* err) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     *err = errno;
-    return false;
+    if (*err != EINVAL) return false;
+    // A file system without the flag: a hard link fails on an existing name just the same.
+    if (::link(from.c_str(), to.c_str()) != 0) return *err = errno, false;
+    if (::unlink(from.c_str()) != 0) return *err = errno, false;
+    return true;
 }
 
 }  // namespace
