@@ -17,7 +17,8 @@ void DistanceJoint2D::Build(detail::JointBuilder& b) {
     def.localAnchorA = b.SelfAnchor();
     def.localAnchorB = b.OtherAnchor();
     float u = unitsPerMetre();
-    if (autoDistance_ && !configured()) {
+    if (autoDistance_ && (!configured() || !distanceResolved_)) {
+        distanceResolved_ = true;
         b2Vec2 pa = b.selfBody->GetWorldPoint(def.localAnchorA), pb = b.otherBody->GetWorldPoint(def.localAnchorB);
         distance_ = b2Distance(pa, pb) * u;
     }
@@ -39,6 +40,7 @@ void DistanceJoint2D::SetDistance(float d) {
 
 void DistanceJoint2D::SetAutoConfigureDistance(bool on) {
     autoDistance_ = on;
+    distanceResolved_ = false;
     Changed();
 }
 

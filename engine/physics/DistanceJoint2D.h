@@ -7,6 +7,9 @@ namespace engine {
 
 class DistanceJoint2D : public Joint2D {
 public:
+    // The connected anchor is a point of its own (the connected body's origin unless set),
+    // never taken from `anchor`: that would make every distance zero.
+    DistanceJoint2D() { SetAutoConfigureConnectedAnchor(false); }
     // With auto-configuration the distance is the anchors' distance when the joint is made.
     float distance() const { return distance_; }
     void SetDistance(float d);
@@ -27,7 +30,7 @@ protected:
 
 private:
     float distance_ = 1;
-    bool autoDistance_ = true, maxOnly_ = false;
+    bool autoDistance_ = true, maxOnly_ = false, distanceResolved_ = false;
     float frequency_ = 0, dampingRatio_ = 0;
 };
 

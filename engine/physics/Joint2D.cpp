@@ -35,12 +35,14 @@ void Joint2D::Changed() {
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connected_ = Ref<Rigidbody2D>(body);
+    wantsConnected_ = body != nullptr;
     configured_ = false;
     Changed();
 }
 
 void Joint2D::SetAnchor(Vec2 local) {
     anchor_ = local;
+    if (autoConnectedAnchor_) configured_ = false;
     Changed();
 }
 

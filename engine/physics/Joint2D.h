@@ -63,6 +63,7 @@ private:
     void Release();
 
     Ref<Rigidbody2D> connected_;
+    bool wantsConnected_ = false;  // a connected body was set: once it is gone, so is the joint
     Vec2 anchor_, connectedAnchor_;
     bool autoConnectedAnchor_ = true;
     bool enableCollision_ = false;

@@ -87,11 +87,17 @@ void Rigidbody2D::SetGravityScale(float g) {
 
 float Rigidbody2D::mass() const {
     if (slot_) return slot_->body->GetType() == b2_dynamicBody ? slot_->body->GetMass() : 0.f;
-    return s_.massOverride;
+    return s_.type == RigidbodyType2D::Dynamic && !s_.autoMass ? s_.mass : 0.f;
 }
 
 void Rigidbody2D::SetMass(float kg) {
-    s_.massOverride = kg > 0 ? kg : 0;
+    if (!(kg > 0)) return;
+    s_.mass = kg;
+    if (slot_) world_->ApplyMass(*slot_);
+}
+
+void Rigidbody2D::SetUseAutoMass(bool on) {
+    s_.autoMass = on;
     if (slot_) world_->ApplyMass(*slot_);
 }
 

@@ -46,11 +46,13 @@ public:
     float gravityScale() const { return s_.gravityScale; }
     void SetGravityScale(float g);
 
-    // Mass from the colliders' density, unless set. SetMass(m > 0) keeps the centre of mass
-    // and scales the inertia; SetMass(0) goes back to automatic mass.
+    // A dynamic body weighs `mass` (default 1 kg) whatever its colliders' size; their shapes
+    // give the centre of mass and the inertia, scaled to that mass. With auto mass the
+    // colliders' density × area decides instead. Kinematic and static bodies report 0.
     float mass() const;
-    void SetMass(float kg);
-    bool useAutoMass() const { return s_.massOverride <= 0; }
+    void SetMass(float kg);  // > 0; ignored while auto mass is on
+    bool useAutoMass() const { return s_.autoMass; }
+    void SetUseAutoMass(bool on);
     float inertia() const;          // kg·unit²
     Vec2 worldCenterOfMass() const;
 
@@ -103,7 +105,8 @@ public:
         Vec2 velocity;
         float angularVelocity = 0;  // rad/s
         float drag = 0, angularDrag = 0.05f, gravityScale = 1;
-        float massOverride = 0;
+        float mass = 1;
+        bool autoMass = false;
         bool bullet = false, sleepingAllowed = true, awake = true, simulated = true;
         RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
         // Pushes asked for before the body exists, applied when it is made.

@@ -89,7 +89,10 @@ void PhysicsWorld2D::StepAll() {
 void PhysicsWorld2D::RefilterAll() {
     for (auto& w : R().worlds)
         for (auto* s : w->colliders_)
-            if (s->fixture) s->fixture->Refilter();
+            if (s->fixture) {
+                s->fixture->Refilter();
+                s->body->SetAwake(true);
+            }
 }
 
 b2Body* PhysicsWorld2D::ground() {
@@ -158,6 +161,7 @@ void PhysicsWorld2D::SyncIn(float dt) {
         if (layer != s.layer) {
             s.layer = layer;
             if (s.fixture) s.fixture->Refilter();
+            s.body->SetAwake(true);  // a sleeping body would not notice the lost contact
         }
         if (c.transform().parent() != s.parent) {
             // Re-parented: it may belong to another body now.

@@ -71,6 +71,9 @@ struct ContactPair {
     Ref<Collider2D> a, b;  // the colliders of fixture A and fixture B
     bool trigger = false;
     std::int64_t enteredStep = -1;
+    // Largest impulses of the step it began in (a first touch inside a sub-step leaves none
+    // in the manifold).
+    float normalImpulses[2] = {0, 0}, tangentImpulses[2] = {0, 0};
 };
 
 struct ContactEvent {
@@ -148,6 +151,7 @@ private:
     // b2ContactListener / b2ContactFilter / b2DestructionListener, called by the solver.
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;

@@ -1,4 +1,7 @@
 // Contact bookkeeping: the solver's callbacks only record; the hooks run after the step.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
 
@@ -92,6 +95,16 @@ void PhysicsWorld2D::EndContact(b2Contact* contact) {
     pairs_.erase(it);
 }
 
+void PhysicsWorld2D::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+    auto it = pairs_.find(contact);
+    if (it == pairs_.end() || it->second.enteredStep != steps_) return;
+    ContactPair& p = it->second;
+    for (int i = 0; i < impulse->count && i < 2; ++i) {
+        p.normalImpulses[i] = std::max(p.normalImpulses[i], impulse->normalImpulses[i]);
+        p.tangentImpulses[i] = std::max(p.tangentImpulses[i], std::fabs(impulse->tangentImpulses[i]));
+    }
+}
+
 void PhysicsWorld2D::Dispatch() {
     dispatching_ = true;
     auto events = std::move(events_);
@@ -99,8 +112,13 @@ void PhysicsWorld2D::Dispatch() {
     for (auto& e : events) {
         if (e.enter && !e.trigger) {
             auto it = pairs_.find(e.contact);
-            if (it != pairs_.end() && it->second.a == e.a && it->second.b == e.b && e.contact->IsTouching())
+            if (it != pairs_.end() && it->second.a == e.a && it->second.b == e.b && e.contact->IsTouching()) {
                 ReadManifold(e.contact, e, false);  // points and impulses after the solve
+                for (int i = 0; i < e.count; ++i) {
+                    e.normalImpulses[i] = std::max(e.normalImpulses[i], it->second.normalImpulses[i]);
+                    e.tangentImpulses[i] = std::max(std::fabs(e.tangentImpulses[i]), it->second.tangentImpulses[i]);
+                }
+            }
         }
         Deliver(e, e.enter ? 0 : 2);
     }

@@ -134,10 +134,13 @@ void PhysicsWorld2D::ReleaseBody(Rigidbody2D& rb, bool hooks) {
 void PhysicsWorld2D::ApplyMass(BodySlot& s) {
     if (!s.owner || s.body->GetType() != b2_dynamicBody) return;
     s.body->ResetMassData();
-    float m = s.owner->s_.massOverride;
-    if (m <= 0) return;
+    const Rigidbody2D::State& st = s.owner->s_;
     b2MassData md;
     s.body->GetMassData(&md);
+    if (st.autoMass && md.mass > 0) return;
+    // The set mass (or 1 kg for an auto-mass body with nothing dense on it: a massless
+    // dynamic body would hang in the air).
+    float m = st.autoMass ? 1.f : st.mass;
     md.I = md.mass > 0 && md.I > 0 ? md.I * (m / md.mass) : m * 0.1f;
     md.mass = m;
     s.body->SetMassData(&md);
@@ -237,11 +240,15 @@ void PhysicsWorld2D::RebuildShape(ColliderSlot& s) {
         if (v.size() == 2 && !d.loop) {
             edge.SetTwoSided(v[0], v[1]);
             shape = &edge;
-        } else if (d.loop && v.size() >= 3) {
-            chain.CreateLoop(v.data(), int(v.size()));
-            shape = &chain;
-        } else if (!d.loop && v.size() >= 3) {
-            chain.CreateChain(v.data(), int(v.size()), v.front() + (v.front() - v[1]), v.back() + (v.back() - v[v.size() - 2]));
+        } else if (v.size() >= 3) {
+            // Solver chains collide on one side only. Walking the strip there and back as one
+            // loop gives every segment both sides (hollow boxes hold what is inside them) and
+            // keeps the smooth joints between segments.
+            // Open p0..pn: p0..pn, pn-1..p1 (closing p1 → p0). Loop: p0..pn, p0, pn..p1.
+            std::vector<b2Vec2> both = v;
+            if (d.loop) both.push_back(v.front());
+            for (std::size_t i = d.loop ? v.size() - 1 : v.size() - 2; i >= 1; --i) both.push_back(v[i]);
+            chain.CreateLoop(both.data(), int(both.size()));
             shape = &chain;
         }
     }
@@ -257,6 +264,7 @@ void PhysicsWorld2D::RebuildShape(ColliderSlot& s) {
         else *static_cast<b2EdgeShape*>(live) = edge;
         if (s.rb) ApplyMass(*s.rb);
         s.body->SetTransform(s.body->GetPosition(), s.body->GetAngle());  // refreshes the broad phase
+        s.body->SetAwake(true);
         return;
     }
     DestroyFixture(s);
@@ -269,6 +277,7 @@ void PhysicsWorld2D::RebuildShape(ColliderSlot& s) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&s);
     s.fixture = s.body->CreateFixture(&fd);
     if (s.rb) ApplyMass(*s.rb);
+    s.body->SetAwake(true);
 }
 
 void PhysicsWorld2D::DestroyFixture(ColliderSlot& s) {
@@ -317,6 +326,7 @@ bool PhysicsWorld2D::TryBuildJoint(JointSlot& s) {
     Joint2D& j = *s.owner;
     Rigidbody2D* self = j.gameObject().GetComponent<Rigidbody2D>();
     if (!self || !self->slot_ || self->world_ != this) return false;
+    if (j.wantsConnected_ && !j.connectedBody()) return false;
     b2Body* other = ground();
     if (Rigidbody2D* c = j.connectedBody()) {
         if (!c->slot_ || c->world_ != this) return false;
