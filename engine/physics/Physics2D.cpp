@@ -131,12 +131,12 @@ std::string Physics2D::Describe(const Scene* scene) {
 
 void Physics2D::RegisterConsoleCommands() {
     Console::Register("physics", "[gravity X Y]", [](const Console::Args& a) -> std::string {
-        if (a.size() == 1) return Describe();
-        if (a.size() == 4 && a[1] == "gravity") {
-            SetGravity({ParseFloatArg(a[2]), ParseFloatArg(a[3])});
+        if (a.empty()) return Describe();
+        if (a.size() == 3 && a[0] == "gravity") {
+            SetGravity({ParseFloatArg(a[1]), ParseFloatArg(a[2])});
             return Describe();
         }
-        throw ConsoleError("usage: physics [gravity X Y]");
+        throw ConsoleError("expected no arguments or 'gravity X Y'");
     });
 }
 

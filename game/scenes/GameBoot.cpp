@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/app/PrefCommands.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
@@ -26,6 +27,7 @@ void BootGame(engine::App&) {
     engine::SceneManager::Register("House", BuildHouseScene);
 
     engine::RegisterPrefCommands();
+    engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);

@@ -202,3 +202,31 @@ TEST_F(Body, EdgeStripsHoldFromEitherSideInEitherWinding) {
 
 }  // namespace
 }  // namespace physics_test
+
+#include "engine/automation/Console.h"
+
+namespace physics_test {
+namespace {
+
+TEST_F(Body, ConsoleReadsAndDrivesTheWorld) {
+    Physics2D::RegisterConsoleCommands();
+    StaticBox("Floor", {0, 0}, {20, 1});
+    auto& ball = Ball("Ball", {0, 3});
+    Steps(60);
+    auto r = Console::Run("physics");
+    ASSERT_TRUE(r.ok) << r.output;
+    EXPECT_EQ(r.output,
+              "bodies=1 awake=0 colliders=2 joints=0 contacts=1 triggers=0 gravity=0.000,-9.810 unitsPerMetre=1")
+        << "landed and asleep";
+    r = Console::Run("physics gravity 0 5");
+    ASSERT_TRUE(r.ok);
+    EXPECT_NE(r.output.find("gravity=0.000,5.000"), std::string::npos);
+    Steps(30);
+    EXPECT_GT(ball.position().y, 1.5f) << "the new gravity lifts it off the floor";
+    EXPECT_FALSE(Console::Run("physics gravity up").ok);
+    EXPECT_NE(ball.Describe().find("type=dynamic"), std::string::npos);
+    Console::Unregister("physics");
+}
+
+}  // namespace
+}  // namespace physics_test
