@@ -1,6 +1,6 @@
 #include "engine/physics/HingeJoint2D.h"
 
-#include "engine/physics/detail/PhysicsWorld2D.h"
+#include "engine/physics/detail/JointMotor.h"
 
 namespace engine {
 
@@ -19,10 +19,7 @@ void HingeJoint2D::Build(detail::JointBuilder& b) {
     def.localAnchorA = b.OtherAnchor();
     def.localAnchorB = b.SelfAnchor();
     def.referenceAngle = b.selfBody->GetAngle() - b.otherBody->GetAngle();
-    def.enableMotor = useMotor_;
-    def.motorSpeed = Rad(motor_.motorSpeed);
-    float u = unitsPerMetre();
-    def.maxMotorTorque = motor_.maxMotorTorque / (u * u);
+    detail::FillMotor(def, useMotor_, motor_, unitsPerMetre());
     def.enableLimit = useLimits_;
     def.lowerAngle = Rad(std::min(limits_.min, limits_.max));
     def.upperAngle = Rad(std::max(limits_.min, limits_.max));
@@ -36,12 +33,7 @@ void HingeJoint2D::SetUseMotor(bool on) {
 
 void HingeJoint2D::SetMotor(JointMotor2D m) {
     motor_ = m;
-    if (auto* j = Native(nativeJoint())) {
-        float u = unitsPerMetre();
-        j->SetMotorSpeed(Rad(m.motorSpeed));
-        j->SetMaxMotorTorque(m.maxMotorTorque / (u * u));
-        j->GetBodyB()->SetAwake(true);
-    }
+    detail::PushMotor(Native(nativeJoint()), m, unitsPerMetre());
 }
 
 void HingeJoint2D::SetUseLimits(bool on) {

@@ -77,28 +77,27 @@ void Physics2D::ResetLayerCollisionMatrix() {
     PhysicsWorld2D::RefilterAll();
 }
 
-int Physics2D::bodyCount(const Scene* scene) {
+namespace {
+template <class Slot, class Pred>
+int CountLive(const Scene* scene, const std::vector<Slot*>& (PhysicsWorld2D::*list)() const, Pred live) {
     PhysicsWorld2D* w = PhysicsWorld2D::Find(scene);
     int n = 0;
     if (w)
-        for (auto* s : w->bodies()) n += s->owner ? 1 : 0;
+        for (auto* s : (w->*list)()) n += live(*s) ? 1 : 0;
     return n;
+}
+}  // namespace
+
+int Physics2D::bodyCount(const Scene* scene) {
+    return CountLive(scene, &PhysicsWorld2D::bodies, [](auto& s) { return s.owner != nullptr; });
 }
 
 int Physics2D::colliderCount(const Scene* scene) {
-    PhysicsWorld2D* w = PhysicsWorld2D::Find(scene);
-    int n = 0;
-    if (w)
-        for (auto* s : w->colliders()) n += s->owner && s->fixture ? 1 : 0;
-    return n;
+    return CountLive(scene, &PhysicsWorld2D::colliders, [](auto& s) { return s.owner && s.fixture; });
 }
 
 int Physics2D::jointCount(const Scene* scene) {
-    PhysicsWorld2D* w = PhysicsWorld2D::Find(scene);
-    int n = 0;
-    if (w)
-        for (auto* s : w->joints()) n += s->owner && s->joint ? 1 : 0;
-    return n;
+    return CountLive(scene, &PhysicsWorld2D::joints, [](auto& s) { return s.owner && s.joint; });
 }
 
 int Physics2D::contactCount(const Scene* scene) {

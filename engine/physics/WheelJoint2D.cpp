@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/detail/PhysicsWorld2D.h"
+#include "engine/physics/detail/JointMotor.h"
 
 namespace engine {
 
@@ -28,10 +28,7 @@ void WheelJoint2D::Build(detail::JointBuilder& b) {
     def.localAnchorA = b.SelfAnchor();
     def.localAnchorB = b.OtherAnchor();
     def.localAxisA = b2Vec2(std::cos(Rad(suspension_.angle)), std::sin(Rad(suspension_.angle)));
-    def.enableMotor = useMotor_;
-    def.motorSpeed = Rad(motor_.motorSpeed);
-    float u = unitsPerMetre();
-    def.maxMotorTorque = motor_.maxMotorTorque / (u * u);
+    detail::FillMotor(def, useMotor_, motor_, unitsPerMetre());
     b.Create(def);
     if (auto* j = static_cast<b2WheelJoint*>(b.created)) Spring(*j, suspension_);
 }
@@ -50,12 +47,7 @@ void WheelJoint2D::SetUseMotor(bool on) {
 
 void WheelJoint2D::SetMotor(JointMotor2D m) {
     motor_ = m;
-    if (auto* j = Native(nativeJoint())) {
-        float u = unitsPerMetre();
-        j->SetMotorSpeed(Rad(m.motorSpeed));
-        j->SetMaxMotorTorque(m.maxMotorTorque / (u * u));
-        j->GetBodyB()->SetAwake(true);
-    }
+    detail::PushMotor(Native(nativeJoint()), m, unitsPerMetre());
 }
 
 float WheelJoint2D::jointTranslation() const {

@@ -143,6 +143,21 @@ TEST_F(Body, ConstraintsHoldTheFrozenAxes) {
     EXPECT_TRUE(rb.freezeRotation());
 }
 
+TEST_F(Body, BulletsDoNotTunnelThroughMovingBodies) {
+    for (bool bullet : {false, true}) {
+        SetUp();
+        Physics2D::SetGravity({0, 0});
+        auto& plank = Crate("Plank", {0, 0}, {0.1f, 4});
+        plank.SetMass(1000);
+        auto& shot = Ball("Shot", {-3, 0}, 0.05f);
+        shot.SetBullet(bullet);
+        shot.SetVelocity({90, 0});  // 1.8 units a step, 18 times the plank's thickness
+        Steps(3);
+        if (bullet) EXPECT_LT(shot.position().x, 0.f) << "stopped at the plank";
+        else EXPECT_GT(shot.position().x, 2.f) << "went through: what bullet mode is for";
+    }
+}
+
 TEST_F(Body, SleepAndWake) {
     Physics2D::SetGravity({0, 0});
     auto& rb = Ball("Ball", {0, 0});

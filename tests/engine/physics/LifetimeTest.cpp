@@ -1,4 +1,6 @@
 #include "PhysicsFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace physics_test {
 namespace {
@@ -113,6 +115,27 @@ TEST_F(Lifetime, SceneLoadGivesAFreshWorld) {
     World::Clear();
     EXPECT_EQ(Physics2D::bodyCount(), 0);
     EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-5f) << "settings belong to the scene that set them";
+}
+
+TEST_F(Lifetime, BodyKeptAcrossASceneLoadMovesToTheKeptWorld) {
+    int first = SceneManager::Register("First", [](Scene&) { StaticBox("Floor", {0, -5}, {20, 1}); });
+    int second = SceneManager::Register("Second", [](Scene&) {});
+    const Scene& kept = SceneManager::dontDestroyOnLoadScene();
+    Physics2D::SetGravity({0, 0}, &kept);
+    SceneManager::LoadSceneImmediate(first);
+    Physics2D::SetGravity({0, 0});
+    auto& ball = Ball("Ball", {0, 0});
+    ball.SetVelocity({1, 0});
+    GameObject::DontDestroyOnLoad(&ball.gameObject());
+    Steps(5);
+    SceneManager::LoadSceneImmediate(second);
+    Steps(5);
+    EXPECT_EQ(Physics2D::bodyCount(), 0);
+    EXPECT_EQ(Physics2D::bodyCount(&kept), 1);
+    EXPECT_NEAR(ball.position().x, 0.2f, 1e-4f) << "kept moving through the load";
+    EXPECT_NEAR(ball.velocity().x, 1.f, 1e-4f);
+    Physics2D::SetGravity({0, -9.81f}, &kept);
+    SceneManager::ClearBuildList();
 }
 
 }  // namespace
