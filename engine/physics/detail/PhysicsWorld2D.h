@@ -63,6 +63,7 @@ struct ColliderSlot {
 struct JointSlot {
     Joint2D* owner = nullptr;
     b2Joint* joint = nullptr;
+    bool warned = false;  // a joint that cannot be made is retried every step, logged once
     std::size_t index = 0;
 };
 

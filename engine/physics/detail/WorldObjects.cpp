@@ -325,7 +325,12 @@ void PhysicsWorld2D::AttachJoint(Joint2D& j) {
 bool PhysicsWorld2D::TryBuildJoint(JointSlot& s) {
     Joint2D& j = *s.owner;
     Rigidbody2D* self = j.gameObject().GetComponent<Rigidbody2D>();
-    if (!self || !self->slot_ || self->world_ != this) return false;
+    if (!self) {
+        if (!s.warned) Log::Warning("Joint on '" + j.gameObject().name() + "' needs a Rigidbody2D on its object");
+        s.warned = true;
+        return false;
+    }
+    if (!self->slot_ || self->world_ != this) return false;
     if (j.wantsConnected_ && !j.connectedBody()) return false;
     b2Body* other = ground();
     if (Rigidbody2D* c = j.connectedBody()) {
@@ -333,7 +338,8 @@ bool PhysicsWorld2D::TryBuildJoint(JointSlot& s) {
         other = c->slot_->body;
     }
     if (other == self->slot_->body) {
-        Log::Warning("Joint on '" + j.gameObject().name() + "' connects a body to itself; ignored");
+        if (!s.warned) Log::Warning("Joint on '" + j.gameObject().name() + "' connects a body to itself; ignored");
+        s.warned = true;
         return false;
     }
     JointBuilder b(*this, j, self->slot_->body, other);

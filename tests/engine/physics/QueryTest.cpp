@@ -105,6 +105,11 @@ TEST_F(Queries, OtherShapesAreHitWhereTheyAre) {
     ASSERT_TRUE(down);
     EXPECT_EQ(down.collider, &ground);
     EXPECT_NEAR(down.point.y, -5.5f, 1e-4f);
+
+    mid->transform().SetPosition({4, 3, 0});  // static geometry moved by code: found there after a step
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 3}), mid);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), nullptr);
 }
 
 TEST_F(Queries, RadialImpulsePushesBodiesInRangeAwayWithFalloff) {
