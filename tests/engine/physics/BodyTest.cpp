@@ -42,6 +42,45 @@ TEST_F(Body, BouncinessSetsTheReboundHeight) {
     }
 }
 
+TEST_F(Body, FrictionStopsASlidingCrate) {
+    // Sliding at 5 units/s, friction μ (the floor's and the crate's mixed as √(μ₁μ₂)) takes
+    // μ·g·dt off each step and stops it after v² / (2 μ g).
+    struct Case {
+        const char* name;
+        float friction;
+        bool offAfterTwoSteps;  // both frictions set to 0 while it slides
+        float endSpeed;
+        float stop;  // distance to rest, when it stops
+    };
+    const Case cases[] = {
+        {"ice", 0, false, 5, 0},
+        {"rubber", 1, false, 0, 25.f / (2 * 9.81f)},
+        {"rubber, then ice", 1, true, 5 - 2 * 9.81f * 0.02f, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto& floorBox = StaticBox("Floor", {0, -0.5f}, {100, 1});
+        auto& crate = Crate("Crate", {0, 0.5f}, {1, 1});
+        crate.SetFreezeRotation(true);
+        auto& box = *crate.gameObject().GetComponent<BoxCollider2D>();
+        floorBox.SetFriction(c.friction);
+        box.SetFriction(c.friction);
+        Steps(5);  // settled on the floor
+        crate.SetVelocity({5, 0});
+        float start = crate.position().x;
+        if (c.offAfterTwoSteps) {
+            Steps(2);
+            floorBox.SetFriction(0);
+            box.SetFriction(0);
+        }
+        Steps(100);
+        EXPECT_NEAR(crate.velocity().x, c.endSpeed, 0.02f) << c.name;
+        if (c.stop > 0) {
+            EXPECT_NEAR(crate.position().x - start, c.stop, 0.1f) << c.name;
+        }
+    }
+}
+
 TEST_F(Body, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
     StaticBox("Floor", {0, -0.5f}, {40, 1});
     auto& pusher = Crate("Pusher", {-3, 1}, {1, 2});
@@ -153,8 +192,11 @@ TEST_F(Body, BulletsDoNotTunnelThroughMovingBodies) {
         shot.SetBullet(bullet);
         shot.SetVelocity({90, 0});  // 1.8 units a step, 18 times the plank's thickness
         Steps(3);
-        if (bullet) EXPECT_LT(shot.position().x, 0.f) << "stopped at the plank";
-        else EXPECT_GT(shot.position().x, 2.f) << "went through: what bullet mode is for";
+        if (bullet) {
+            EXPECT_LT(shot.position().x, 0.f) << "stopped at the plank";
+        } else {
+            EXPECT_GT(shot.position().x, 2.f) << "went through: what bullet mode is for";
+        }
     }
 }
 
