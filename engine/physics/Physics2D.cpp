@@ -77,6 +77,14 @@ void Physics2D::ResetLayerCollisionMatrix() {
     PhysicsWorld2D::RefilterAll();
 }
 
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    PhysicsWorld2D::For(a.gameObject()).SetIgnored(a, b, ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+    return PhysicsWorld2D::For(a.gameObject()).Ignored(&a, &b);
+}
+
 namespace {
 template <class Slot, class Pred>
 int CountLive(const Scene* scene, const std::vector<Slot*>& (PhysicsWorld2D::*list)() const, Pred live) {

@@ -35,6 +35,10 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     static LayerMask2D GetLayerCollisionMask(int layer);
     static void ResetLayerCollisionMatrix();
+    // One pair of colliders that never meet (whatever their layers), e.g. a thrower and what
+    // it throws. Forgotten when either collider is destroyed.
+    static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 
     // Queries. A ray from inside a polygon or circle does not hit that shape.
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,

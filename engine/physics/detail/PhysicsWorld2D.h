@@ -140,6 +140,8 @@ public:
                       std::vector<Collider2D*>* out) const;
     bool Touching(const b2Fixture* f, const Collider2D& other) const;
     int pairCount(bool triggers) const;
+    void SetIgnored(Collider2D& a, Collider2D& b, bool ignore);
+    bool Ignored(const Collider2D* a, const Collider2D* b) const;
     const std::vector<BodySlot*>& bodies() const { return bodies_; }
     const std::vector<ColliderSlot*>& colliders() const { return colliders_; }
     const std::vector<JointSlot*>& joints() const { return joints_; }
@@ -186,6 +188,7 @@ private:
     std::vector<ColliderSlot*> colliders_;
     std::vector<JointSlot*> joints_;
     std::unordered_map<const b2Contact*, ContactPair> pairs_;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> ignoredPairs_;
     std::vector<ContactEvent> events_;
 
     friend class engine::Physics2D;

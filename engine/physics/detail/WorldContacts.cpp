@@ -48,6 +48,7 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     ColliderSlot* a = SlotOf(fa);
     ColliderSlot* b = SlotOf(fb);
     if (!a || !b || !a->owner || !b->owner) return false;
+    if (!ignoredPairs_.empty() && Ignored(a->owner, b->owner)) return false;
     if (a->layer < 0 || a->layer > 31 || b->layer < 0 || b->layer > 31) return true;
     return (LayerMatrixRow(a->layer) & LayerBit(b->layer)) != 0;
 }
@@ -225,6 +226,25 @@ bool PhysicsWorld2D::Touching(const b2Fixture* f, const Collider2D& other) const
     for (Collider2D* c : list)
         if (c == &other) return true;
     return false;
+}
+
+bool PhysicsWorld2D::Ignored(const Collider2D* a, const Collider2D* b) const {
+    for (auto& [x, y] : ignoredPairs_)
+        if ((x.get() == a && y.get() == b) || (x.get() == b && y.get() == a)) return true;
+    return false;
+}
+
+void PhysicsWorld2D::SetIgnored(Collider2D& a, Collider2D& b, bool ignore) {
+    std::erase_if(ignoredPairs_, [&](auto& p) {
+        return !p.first || !p.second || (p.first.get() == &a && p.second.get() == &b) ||
+               (p.first.get() == &b && p.second.get() == &a);
+    });
+    if (ignore) ignoredPairs_.emplace_back(Ref<Collider2D>(&a), Ref<Collider2D>(&b));
+    for (Collider2D* c : {&a, &b})
+        if (c->slot_ && c->slot_->fixture) {
+            c->slot_->fixture->Refilter();
+            c->slot_->body->SetAwake(true);
+        }
 }
 
 int PhysicsWorld2D::pairCount(bool triggers) const {

@@ -82,6 +82,23 @@ TEST_F(Contacts, LayerMatrixDecidesWhoMeets) {
     EXPECT_LT(ball.position().y, 0.f) << "existing contacts are filtered again";
 }
 
+TEST_F(Contacts, AnIgnoredPairPassesThroughEachOther) {
+    auto& floorBox = StaticBox("Floor", {0, 0}, {20, 1});
+    auto& ball = Ball("Ball", {0, 1});  // resting on the floor
+    auto& ballCol = *ball.gameObject().GetComponent<CircleCollider2D>();
+    Steps(30);
+    ASSERT_EQ(ball.contactCount(), 1);
+    Physics2D::IgnoreCollision(floorBox, ballCol);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(ballCol, floorBox));
+    Steps(30);
+    EXPECT_LT(ball.position().y, 0.f) << "the running contact ended and the ball fell";
+    Physics2D::IgnoreCollision(floorBox, ballCol, false);
+    ball.transform().SetPosition({0, 3, 0});
+    ball.SetVelocity({0, 0});
+    Steps(60);
+    EXPECT_NEAR(ball.position().y, 1.f, 0.02f);
+}
+
 TEST_F(Contacts, ChildCollidersJoinTheParentBodyAndItsObjectHearsThem) {
     StaticBox("Floor", {0, 0}, {20, 1});
     auto& cart = Object("Cart", {0, 3});
