@@ -1,0 +1,142 @@
+#include "PhysicsFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace physics_test {
+namespace {
+
+using Lifetime = PhysicsTest;
+
+// On its first contact: destroys what it hit at once, spawns a new ball, and switches its own
+// collider off. None of it may reach the solver before the hooks are done.
+struct Chaos : Component {
+    int bodiesDuringHook = -1, collidersDuringHook = -1;
+    Rigidbody2D* spawned = nullptr;
+    bool done = false;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        if (done) return;
+        done = true;
+        GameObject::DestroyImmediate(c.gameObject);
+        auto& g = GameObject::Create("Spawned");
+        g.transform().SetPosition({5, 3, 0});
+        spawned = &g.AddComponent<Rigidbody2D>();
+        g.AddComponent<CircleCollider2D>();
+        spawned->AddForce({0, 4}, ForceMode2D::Impulse);
+        gameObject().GetComponent<Collider2D>()->SetEnabled(false);
+        bodiesDuringHook = Physics2D::bodyCount();
+        collidersDuringHook = Physics2D::colliderCount();
+    }
+};
+
+TEST_F(Lifetime, ChangesMadeInsideAContactHookWaitForTheStepToEnd) {
+    StaticBox("Floor", {0, 0}, {20, 1});
+    auto& a = Ball("A", {0, 2});
+    auto& chaos = a.gameObject().AddComponent<Chaos>();
+    auto& b = Ball("B", {0, 0.99f});  // resting on the floor, right under A
+    b.gameObject().AddComponent<Recorder>();
+    EXPECT_EQ(Physics2D::bodyCount(), 2);
+    Steps(40);
+    ASSERT_TRUE(chaos.done);
+    EXPECT_EQ(chaos.bodiesDuringHook, 1) << "B's removal counts at once, the new body is not in yet";
+    EXPECT_EQ(Physics2D::bodyCount(), 2) << "A and the spawned ball";
+    EXPECT_EQ(Physics2D::colliderCount(), 2) << "floor and spawned; A's collider is off";
+    ASSERT_NE(chaos.spawned, nullptr);
+    EXPECT_EQ(GameObject::Find("B"), nullptr);
+    Steps(60);
+    EXPECT_NEAR(chaos.spawned->position().y, 1.f, 0.05f) << "the spawned ball simulated and landed";
+    EXPECT_LT(a.position().y, -1.f) << "A, without its collider, fell through the floor";
+}
+
+TEST_F(Lifetime, DeactivationTakesTheBodyOutAndReactivationRestoresIt) {
+    auto& floorBox = StaticBox("Floor", {0, 0}, {20, 1});
+    auto& floorRec = floorBox.gameObject().AddComponent<Recorder>();
+    auto& ball = Ball("Ball", {0, 3});
+    Steps(60);
+    ASSERT_EQ(floorRec.log, std::vector<std::string>{"enter Ball"});
+
+    ball.gameObject().SetActive(false);
+    EXPECT_EQ(floorRec.log, (std::vector<std::string>{"enter Ball", "exit Ball"})) << "told at once";
+    EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}).collider, &floorBox) << "the ray passes where the ball was";
+    floorBox.gameObject().SetActive(false);
+    Steps(30);
+    EXPECT_NEAR(ball.transform().position().y, 1.f, 0.02f) << "an inactive body does not fall";
+
+    floorBox.gameObject().SetActive(true);
+    ball.transform().SetPosition({0, 3, 0});
+    ball.gameObject().SetActive(true);
+    ball.SetVelocity({0, 0});
+    Steps(60);
+    EXPECT_NEAR(ball.position().y, 1.f, 0.02f) << "back at the moved transform, landing again";
+    EXPECT_EQ(floorRec.log.back(), "enter Ball");
+}
+
+TEST_F(Lifetime, VelocitySurvivesDeactivation) {
+    Physics2D::SetGravity({0, 0});
+    auto& ball = Ball("Ball", {0, 0});
+    ball.SetVelocity({3, 1});
+    Steps(1);
+    ball.gameObject().SetActive(false);
+    Steps(5);
+    ball.gameObject().SetActive(true);
+    EXPECT_NEAR(ball.velocity().x, 3.f, 1e-5f);
+    EXPECT_NEAR(ball.velocity().y, 1.f, 1e-5f);
+}
+
+TEST_F(Lifetime, DestroyingTheBodyLeavesItsCollidersAsStaticGeometry) {
+    auto& shelf = Crate("Shelf", {0, 0}, {4, 1});
+    shelf.SetGravityScale(0);
+    Steps(1);
+    GameObject::Destroy(&shelf);  // the component, at the end of the frame
+    Steps(1);
+    EXPECT_EQ(Physics2D::bodyCount(), 0);
+    EXPECT_EQ(Physics2D::colliderCount(), 1);
+    auto& ball = Ball("Ball", {0, 3});
+    Steps(60);
+    EXPECT_NEAR(ball.position().y, 1.f, 0.02f) << "landed on the now static shelf";
+}
+
+TEST_F(Lifetime, PerColliderEnable) {
+    auto& floorBox = StaticBox("Floor", {0, 0}, {20, 1});
+    auto& ball = Ball("Ball", {0, 3});
+    floorBox.SetEnabled(false);
+    Steps(30);
+    EXPECT_LT(ball.position().y, 2.f);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    floorBox.SetEnabled(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), &floorBox);
+    Steps(60);
+    EXPECT_NEAR(ball.position().y, 1.f, 0.02f);
+}
+
+TEST_F(Lifetime, SceneLoadGivesAFreshWorld) {
+    Physics2D::SetGravity({0, 5});
+    Ball("Ball", {0, 0});
+    EXPECT_EQ(Physics2D::bodyCount(), 1);
+    World::Clear();
+    EXPECT_EQ(Physics2D::bodyCount(), 0);
+    EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-5f) << "settings belong to the scene that set them";
+}
+
+TEST_F(Lifetime, BodyKeptAcrossASceneLoadMovesToTheKeptWorld) {
+    int first = SceneManager::Register("First", [](Scene&) { StaticBox("Floor", {0, -5}, {20, 1}); });
+    int second = SceneManager::Register("Second", [](Scene&) {});
+    const Scene& kept = SceneManager::dontDestroyOnLoadScene();
+    Physics2D::SetGravity({0, 0}, &kept);
+    SceneManager::LoadSceneImmediate(first);
+    Physics2D::SetGravity({0, 0});
+    auto& ball = Ball("Ball", {0, 0});
+    ball.SetVelocity({1, 0});
+    GameObject::DontDestroyOnLoad(&ball.gameObject());
+    Steps(5);
+    SceneManager::LoadSceneImmediate(second);
+    Steps(5);
+    EXPECT_EQ(Physics2D::bodyCount(), 0);
+    EXPECT_EQ(Physics2D::bodyCount(&kept), 1);
+    EXPECT_NEAR(ball.position().x, 0.2f, 1e-4f) << "kept moving through the load";
+    EXPECT_NEAR(ball.velocity().x, 1.f, 1e-4f);
+    Physics2D::SetGravity({0, -9.81f}, &kept);
+    SceneManager::ClearBuildList();
+}
+
+}  // namespace
+}  // namespace physics_test
