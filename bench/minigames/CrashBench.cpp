@@ -18,4 +18,4 @@ BENCHMARK(BM_RandomCrashGame);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
