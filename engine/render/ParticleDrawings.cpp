@@ -78,7 +78,7 @@ DrawingPtr LetterZ() {
 
 std::vector<DrawingPtr> ConfettiPieces() {
     static std::vector<DrawingPtr> pieces = {
-        Make("particle.confetti.strip", {1.f, 0.45f}, [](Canvas& c, Vec2 a) {
+        Make("particle.confetti.strip", {1.f, 0.5f}, [](Canvas& c, Vec2 a) {
             c.Fill(Path::RoundedRect({0.f, 0.f, a.x, a.y}, a.y * 0.15f),
                    Paint::Linear({0.f, 0.f}, {0.f, a.y}, colors::White, Color{0.82f, 0.82f, 0.82f, 1.f}));
         }),

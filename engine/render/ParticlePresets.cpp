@@ -9,8 +9,8 @@ void Confetti(ParticleSystem& ps, float unit) {
     ps.main.duration = 1.f;
     ps.main.looping = false;
     ps.main.startLifetime = {2.2f, 3.2f};
-    ps.main.startSpeed = {5.f * unit, 9.f * unit};
-    ps.main.startSize = {0.14f * unit, 0.24f * unit};
+    ps.main.startSpeed = {4.f * unit, 10.f * unit};
+    ps.main.startSize = {0.16f * unit, 0.26f * unit};
     ps.main.startRotation = {0.f, 360.f};
     ps.main.startColor = ParticleColor::Palette({Color::Hex(0xFF5A7A), Color::Hex(0xFFC93C), Color::Hex(0x3CC8FF),
                                                  Color::Hex(0x7AE05A), Color::Hex(0xB07CFF), Color::Hex(0xFF8F3C)});
@@ -18,8 +18,8 @@ void Confetti(ParticleSystem& ps, float unit) {
     ps.main.maxParticles = 400;
     ps.gravity = {0.f, -6.f * unit};
     ps.emission.rateOverTime = 0.f;
-    ps.emission.bursts = {{.time = 0.f, .count = 90.f}};
-    ps.shape = {.shape = EmitterShape::Cone, .direction = 90.f, .angle = 80.f, .radius = 0.3f * unit};
+    ps.emission.bursts = {{.time = 0.f, .count = 100.f}};
+    ps.shape = {.shape = EmitterShape::Cone, .direction = 90.f, .angle = 100.f, .radius = 0.3f * unit};
     ps.lifetime.drag = 1.6f;
     ps.lifetime.rotationSpeed = {-420.f, 420.f};
     ps.lifetime.color = ColorGradient::FadeOut(0.8f);
@@ -68,11 +68,11 @@ void Sparkles(ParticleSystem& ps, float unit) {
     ps.main.looping = true;
     ps.main.startLifetime = {0.6f, 1.1f};
     ps.main.startSpeed = {0.05f * unit, 0.25f * unit};
-    ps.main.startSize = {0.12f * unit, 0.26f * unit};
+    ps.main.startSize = {0.2f * unit, 0.4f * unit};
     ps.main.startRotation = {-15.f, 15.f};
     ps.main.startColor = ParticleColor::Palette({Color::Hex(0xFFF3B0), Color::Hex(0xFFFFFF), Color::Hex(0xFFD54A)});
     ps.main.maxParticles = 80;
-    ps.emission.rateOverTime = 14.f;
+    ps.emission.rateOverTime = 18.f;
     ps.emission.bursts.clear();
     ps.shape = {.shape = EmitterShape::Circle, .direction = 90.f, .radius = 0.6f * unit, .randomizeDirection = 1.f};
     ps.lifetime.size = AnimationCurve({{0.f, 0.f, 0.f, 4.f}, {0.35f, 1.f, 0.f, 0.f}, {1.f, 0.f, -2.f, 0.f}});
@@ -85,12 +85,12 @@ void Snore(ParticleSystem& ps, float unit) {
     ps.main.looping = true;
     ps.main.startLifetime = 2.4f;
     ps.main.startSpeed = {0.35f * unit, 0.45f * unit};
-    ps.main.startSize = {0.22f * unit, 0.3f * unit};
+    ps.main.startSize = {0.3f * unit, 0.4f * unit};
     ps.main.startRotation = {-12.f, 12.f};
     ps.main.startColor = ParticleColor(Color::Hex(0x5B6C9E));
     ps.main.maxParticles = 8;
     ps.emission.rateOverTime = 0.9f;
-    ps.emission.bursts.clear();
+    ps.emission.bursts = {{.time = 0.f, .count = 1.f}};  // the first "z" shows at once
     ps.shape = {.shape = EmitterShape::Cone, .direction = 70.f, .angle = 20.f};
     ps.lifetime.velocity = {0.1f * unit, 0.f};
     ps.lifetime.size = AnimationCurve::Linear(0.f, 0.5f, 1.f, 1.3f);

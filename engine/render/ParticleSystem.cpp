@@ -105,11 +105,16 @@ Vec2 ParticleSystem::GravityInSpace() const {
 void ParticleSystem::Integrate(Particle& p, float dt, Vec2 g) const {
     p.age += dt;
     float mul = lifetime.speed.empty() ? 1.f : lifetime.speed.Evaluate(Mathf::Clamp01(p.age / p.lifetime));
-    // Exact for constant gravity: the half step keeps a thrown particle on its parabola at any
-    // frame rate.
-    p.position += (p.velocity * mul + lifetime.velocity) * dt + g * (0.5f * dt * dt);
-    if (lifetime.drag > 0.f) p.velocity = p.velocity * std::exp(-lifetime.drag * dt);
-    p.velocity += g * dt;
+    // Exact for constant gravity alone and for drag alone, so a particle's path does not
+    // depend on the frame rate: the half step keeps a thrown particle on its parabola, and a
+    // dragged one travels v (1 - e^-kt) / k.
+    float travel = dt, keep = 1.f;
+    if (lifetime.drag > 0.f) {
+        keep = std::exp(-lifetime.drag * dt);
+        travel = (1.f - keep) / lifetime.drag;
+    }
+    p.position += p.velocity * (mul * travel) + lifetime.velocity * dt + g * (0.5f * dt * dt);
+    p.velocity = p.velocity * keep + g * dt;
     p.rotation += p.rotationSpeed * dt;
 }
 
