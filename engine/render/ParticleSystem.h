@@ -12,21 +12,30 @@
 //
 //     auto& go = engine::ui::CreateUiObject("Confetti", panel).gameObject();
 //     auto& ps = go.AddComponent<engine::ParticleSystem>();
-//     engine::particles::Confetti(ps, 100.f);   // preset; 100 units ≈ one "metre"
+//     engine::particles::Confetti(ps, 100.f);  // preset; 100 canvas units make one step of the look
+//     ps.main.playOnEnable = false;             // fire it when the prize is shown:
 //     go.AddComponent<engine::ui::ParticleGraphic>();
-//     ps.Play();                                // or Emit(60) for a one-off
+//     ...
+//     ps.Play();                                // one burst; Play again for another, Emit(40) for extra
 //
-// A puff of dust in the world:
+// A puff of dust in the world, by hand (particles::Dust(ps, 1) is the stock one):
 //
 //     auto& ps = GameObject::Create("Dust", &pet.transform()).AddComponent<ParticleSystem>();
 //     ps.main.looping = false;
+//     ps.main.duration = 0.5f;
 //     ps.main.startLifetime = {0.4f, 0.8f};
 //     ps.main.startSpeed = {0.5f, 1.2f};
+//     ps.main.startColor = Color::Hex(0xd8c8b0);
 //     ps.emission.rateOverTime = 0;
 //     ps.emission.bursts = {{.time = 0, .count = 12}};
 //     ps.shape = {.shape = EmitterShape::Circle, .direction = 90, .radius = 0.3f, .arc = 180};
-//     ps.lifetime.color = ColorGradient::FadeOut(0.3f, Color::Hex(0xd8c8b0));
+//     ps.lifetime.drag = 3;
+//     ps.lifetime.color = ColorGradient::FadeOut(0.3f);
 //     ps.drawing = particles::Puff();
+//
+// Settings are read when the system steps, so they may be set right after AddComponent even
+// though playOnEnable has already asked it to play. `particles PATH` on the console prints
+// stats(); scenario scripts read it the same way.
 #include <cstdint>
 #include <memory>
 #include <span>
