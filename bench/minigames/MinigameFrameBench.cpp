@@ -1,5 +1,5 @@
-// One frame of an endless-runner minigame: 300 pooled obstacles with colliders, a spawner
-// taking them out and putting them back, and a dynamic player running on a floor.
+// One frame of an endless-runner minigame: 300 pooled scoring obstacles out on the field with
+// their trigger colliders, scrolling past a dynamic player that runs on a floor.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -63,13 +63,11 @@ void BM_RunnerFrame(benchmark::State& state) {
     }
     spawner.itemVariations = 3;
     spawner.maxSpawnCountPerRound = 3;
-    spawner.player = &player.transform();
     spawnerObject.SetActive(true);
-    // Most of the pool out on the field, as in a long run.
-    for (int i = 0; i < 120; ++i) spawner.SpawnProcess();
+    // The whole pool out on the field at once, the worst a long run gets.
+    for (int i = 0; i < 300; ++i) spawner.SpawnProcess();
     for (PoolableObject* item : spawner.itemPool.pooledItems)
-        if (!spawner.itemPool.Contains(item)) item->transform().SetPosition({Random::Range(-12.f, 12.f), Random::Range(-2.f, 2.f), 0});
-    spawner.StartSpawning();
+        item->transform().SetPosition({Random::Range(-12.f, 12.f), Random::Range(-2.5f, 2.5f), 0});
     for (int i = 0; i < 60; ++i) World::RunFrame(1.0 / 60);
     for (auto _ : state) World::RunFrame(1.0 / 60);
     state.counters["out"] = double(spawner.itemPool.outCount());
