@@ -128,7 +128,9 @@ public:
     void ApplyMass(BodySlot& s);
     // Colliders.
     void AttachCollider(Collider2D& c);
-    void ReleaseCollider(Collider2D& c, bool hooks);
+    // `collect`: the exits it causes are added there for the caller to deliver (or to the
+    // next dispatch, when it is the world's queue); without it they are delivered at the end.
+    void ReleaseCollider(Collider2D& c, bool hooks, std::vector<ContactEvent>* collect = nullptr);
     void RebuildShape(ColliderSlot& s);
     // Joints.
     void AttachJoint(Joint2D& j);
@@ -165,8 +167,11 @@ private:
     void CheckBreaks(float dt);
     void Dispatch();
     void Flush();
-    // Exit hooks for every pair of `f` (or of every fixture of `body`), delivered now.
-    void ExitAll(b2Body* body, b2Fixture* only, bool hooks);
+    // Ends the pairs of `only` (or of every fixture of `body`); their exits go to `out`.
+    // Callers deliver them once their own bookkeeping is done, since a hook may destroy
+    // anything, the caller's object included.
+    void TakeExits(b2Body* body, b2Fixture* only, std::vector<ContactEvent>* out);
+    void DeliverExits(std::vector<ContactEvent>& exits);
     void Deliver(const ContactEvent& e, int kind);  // 0 enter, 1 stay, 2 exit
     void ReadManifold(b2Contact* c, ContactEvent& e, bool velocity) const;
 

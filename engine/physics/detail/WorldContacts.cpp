@@ -187,18 +187,20 @@ void PhysicsWorld2D::Deliver(const ContactEvent& e, int kind) {
     ForReceivers(*rb, [&](Component& comp) { if (ra) call(comp, forB); });
 }
 
-void PhysicsWorld2D::ExitAll(b2Body* body, b2Fixture* only, bool hooks) {
-    std::vector<ContactEvent> exits;
+void PhysicsWorld2D::TakeExits(b2Body* body, b2Fixture* only, std::vector<ContactEvent>* out) {
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
         b2Contact* c = ce->contact;
         if (only && c->GetFixtureA() != only && c->GetFixtureB() != only) continue;
         auto it = pairs_.find(c);
         if (it == pairs_.end()) continue;
-        exits.push_back(FromPair(c, it->second, false));
+        if (out) out->push_back(FromPair(c, it->second, false));
         pairs_.erase(it);
     }
-    if (hooks)
-        for (auto& e : exits) Deliver(e, 2);
+}
+
+void PhysicsWorld2D::DeliverExits(std::vector<ContactEvent>& exits) {
+    for (auto& e : exits) Deliver(e, 2);
+    exits.clear();
 }
 
 int PhysicsWorld2D::CountContacts(const b2Body* body, const b2Fixture* only, bool triggers, bool solids,

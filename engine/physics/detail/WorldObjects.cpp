@@ -75,12 +75,12 @@ void PhysicsWorld2D::AttachBody(Rigidbody2D& rb) {
     }
     BodySlot& s = *rb.slot_;
     // Colliders below that are static (or on another body) until now move onto this one.
+    std::vector<ContactEvent> exits;
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>()) {
         if (!c->isActiveAndEnabled() || c->gameObject().GetComponentInParent<Rigidbody2D>() != &rb) continue;
         if (c->slot_ && c->slot_->rb == &s) continue;
-        Ref<Collider2D> keep(c);
-        ReleaseCollider(*c, true);
-        if (keep && keep->isActiveAndEnabled()) AttachCollider(*c);
+        ReleaseCollider(*c, true, &exits);
+        AttachCollider(*c);
     }
     ApplyMass(s);
     Rigidbody2D::State& st = rb.s_;
@@ -93,15 +93,18 @@ void PhysicsWorld2D::AttachBody(Rigidbody2D& rb) {
     st.pendingAngularImpulse = st.pendingTorque = 0;
     for (std::size_t i = 0; i < joints_.size(); ++i)
         if (joints_[i]->owner && !joints_[i]->joint) TryBuildJoint(*joints_[i]);
+    DeliverExits(exits);
 }
 
 void PhysicsWorld2D::DisableBody(Rigidbody2D& rb) {
     BodySlot* s = rb.slot_;
     if (!s) return;
-    ExitAll(s->body, nullptr, true);
+    std::vector<ContactEvent> exits;
+    TakeExits(s->body, nullptr, &exits);
     RunOrDefer([s] {
         if (s->owner) s->body->SetEnabled(false);
     });
+    DeliverExits(exits);
 }
 
 void PhysicsWorld2D::ReleaseBody(Rigidbody2D& rb, bool hooks) {
@@ -110,7 +113,8 @@ void PhysicsWorld2D::ReleaseBody(Rigidbody2D& rb, bool hooks) {
     b2Body* b = s->body;
     rb.s_.velocity = FromB2(b->GetLinearVelocity());
     rb.s_.angularVelocity = b->GetAngularVelocity();
-    ExitAll(b, nullptr, hooks);
+    std::vector<ContactEvent> exits;
+    TakeExits(b, nullptr, hooks ? &exits : nullptr);
     rb.slot_ = nullptr;
     rb.world_ = nullptr;
     s->owner = nullptr;
@@ -125,6 +129,7 @@ void PhysicsWorld2D::ReleaseBody(Rigidbody2D& rb, bool hooks) {
         delete s;
     });
     if (!hooks) return;
+    DeliverExits(exits);
     for (auto& c : orphans)
         RunOrDefer([c] {
             if (c && c->isActiveAndEnabled() && !c->inWorld()) For(c->gameObject()).AttachCollider(*c);
@@ -287,14 +292,16 @@ void PhysicsWorld2D::DestroyFixture(ColliderSlot& s) {
     if (s.rb) ApplyMass(*s.rb);
 }
 
-void PhysicsWorld2D::ReleaseCollider(Collider2D& c, bool hooks) {
+void PhysicsWorld2D::ReleaseCollider(Collider2D& c, bool hooks, std::vector<ContactEvent>* collect) {
     ColliderSlot* s = c.slot_;
     if (!s) return;
-    if (s->fixture) ExitAll(s->body, s->fixture, hooks);
+    std::vector<ContactEvent> exits;
+    if (s->fixture) TakeExits(s->body, s->fixture, !hooks ? nullptr : collect ? collect : &exits);
     c.slot_ = nullptr;
     c.world_ = nullptr;
     s->owner = nullptr;
     RunOrDefer([this, s] { FreeColliderSlot(s); });
+    DeliverExits(exits);
 }
 
 void PhysicsWorld2D::FreeColliderSlot(ColliderSlot* s) {
