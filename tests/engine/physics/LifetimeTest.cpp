@@ -109,13 +109,22 @@ TEST_F(Lifetime, PerColliderEnable) {
     EXPECT_NEAR(ball.position().y, 1.f, 0.02f);
 }
 
-TEST_F(Lifetime, SceneLoadGivesAFreshWorld) {
-    Physics2D::SetGravity({0, 5});
-    Ball("Ball", {0, 0});
-    EXPECT_EQ(Physics2D::bodyCount(), 1);
-    World::Clear();
-    EXPECT_EQ(Physics2D::bodyCount(), 0);
-    EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-5f) << "settings belong to the scene that set them";
+TEST_F(Lifetime, SceneTeardownGivesAFreshWorld) {
+    for (bool hooks : {true, false}) {  // an orderly unload, and a kill without hooks
+        Physics2D::SetGravity({0, 5});
+        StaticBox("Floor", {0, 0}, {20, 1}).gameObject().AddComponent<Recorder>();
+        auto& a = Ball("A", {0, 1});
+        auto& b = Ball("B", {0, 2});
+        b.gameObject().AddComponent<HingeJoint2D>().SetConnectedBody(&a);
+        Physics2D::SetGravity({0, -9.81f});
+        Steps(10);
+        ASSERT_EQ(Physics2D::jointCount(), 1);
+        Physics2D::SetGravity({0, 5});
+        World::Clear(hooks);
+        EXPECT_EQ(Physics2D::bodyCount(), 0);
+        EXPECT_EQ(Physics2D::colliderCount(), 0);
+        EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-5f) << "settings belong to the scene that set them";
+    }
 }
 
 TEST_F(Lifetime, BodyKeptAcrossASceneLoadMovesToTheKeptWorld) {
