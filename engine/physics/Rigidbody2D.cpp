@@ -27,19 +27,13 @@ void Rigidbody2D::Release(bool hooks) {
     if (world_) world_->ReleaseBody(*this, hooks);
 }
 
-namespace {
-b2BodyType Native(RigidbodyType2D t) {
-    return t == RigidbodyType2D::Kinematic ? b2_kinematicBody : t == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
-}
-}  // namespace
-
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     s_.type = type;
     if (!world_) return;
     // Changing the type drops the body's contacts: never while hooks walk them.
     world_->RunOrDefer([self = Ref<Rigidbody2D>(this)] {
         if (!self || !self->slot_) return;
-        self->slot_->body->SetType(Native(self->s_.type));
+        self->slot_->body->SetType(detail::NativeType(self->s_.type));
         self->world_->ApplyMass(*self->slot_);
     });
 }

@@ -218,6 +218,19 @@ public:
 // The layer collision matrix (one for the game): bit j of entry i says layers i and j meet.
 LayerMask2D& LayerMatrixRow(int layer);
 
+// Removes a slot from its world list in O(1); the list order stays deterministic.
+template <class T>
+void SwapRemove(std::vector<T*>& list, T* s) {
+    std::size_t i = s->index;
+    list[i] = list.back();
+    list[i]->index = i;
+    list.pop_back();
+}
+
+inline b2BodyType NativeType(RigidbodyType2D t) {
+    return t == RigidbodyType2D::Kinematic ? b2_kinematicBody : t == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+}
+
 inline float Deg(float rad) { return rad * Mathf::Rad2Deg; }
 inline float Rad(float deg) { return deg * Mathf::Deg2Rad; }
 
