@@ -44,6 +44,19 @@ Vec2 Rigidbody2D::position() const {
 
 float Rigidbody2D::rotation() const { return slot_ ? Deg(slot_->body->GetAngle()) : transform().eulerAngles().z; }
 
+void Rigidbody2D::SetPosition(Vec2 p) {
+    Vec3 t = transform().position();
+    transform().SetPosition({p.x, p.y, t.z});
+    if (slot_) world_->SyncBodyFromTransform(*slot_);
+}
+
+void Rigidbody2D::SetRotation(float degrees) {
+    Vec3 e = transform().eulerAngles();
+    e.z = degrees;
+    transform().SetEulerAngles(e);
+    if (slot_) world_->SyncBodyFromTransform(*slot_);
+}
+
 Vec2 Rigidbody2D::velocity() const { return slot_ ? world_->FromB2(slot_->body->GetLinearVelocity()) : s_.velocity; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {

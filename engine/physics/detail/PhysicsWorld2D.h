@@ -126,6 +126,8 @@ public:
     void DisableBody(Rigidbody2D& rb);
     void ReleaseBody(Rigidbody2D& rb, bool hooks);
     void ApplyMass(BodySlot& s);
+    // Teleports the body to its transform when code moved that (and wakes it).
+    void SyncBodyFromTransform(BodySlot& s);
     // Colliders.
     void AttachCollider(Collider2D& c);
     // `collect`: the exits it causes are added there for the caller to deliver (or to the
@@ -179,7 +181,6 @@ private:
     void FreeColliderSlot(ColliderSlot* s);
     void DestroyFixture(ColliderSlot& s);
     bool ComputeFrame(const Collider2D& c, const BodySlot* rb, Affine2& out) const;
-    void SyncBodyFromTransform(BodySlot& s);
 
     std::uint64_t sceneId_;
     float upm_ = 1;

@@ -160,6 +160,12 @@ TEST_F(Body, TransformMovedByCodeTeleportsTheBody) {
     EXPECT_NEAR(ball.position().y, 3.f, 1e-5f);
     EXPECT_NEAR(ball.rotation(), 45.f, 1e-3f);
     EXPECT_FLOAT_EQ(ball.transform().position().z, 7.f) << "depth is the transform's own";
+
+    ball.SetPosition({-2, 1});  // at once, without a step
+    ball.SetRotation(10);
+    EXPECT_EQ(Physics2D::OverlapPoint({-2, 1}), ball.gameObject().GetComponent<CircleCollider2D>());
+    EXPECT_NEAR(ball.transform().position().x, -2.f, 1e-6f);
+    EXPECT_NEAR(ball.rotation(), 10.f, 1e-4f);
 }
 
 TEST_F(Body, ForcesImpulsesDampingAndGravityScale) {
