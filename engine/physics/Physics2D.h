@@ -46,6 +46,17 @@ public:
     // Every hit along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
                                                 const QueryOptions2D& options = {});
+    // A circle or a box swept along `direction`: what it would hit first (or everything on
+    // the way), with `point` and `normal` at the first touch and `distance` the travel to it.
+    // A collider the shape already overlaps at the start is hit at distance 0.
+    static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = kInfiniteDistance,
+                                   const QueryOptions2D& options = {});
+    static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
+                                                   float distance = kInfiniteDistance, const QueryOptions2D& options = {});
+    static RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction,
+                                float distance = kInfiniteDistance, const QueryOptions2D& options = {});
+    static std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction,
+                                                float distance = kInfiniteDistance, const QueryOptions2D& options = {});
     static Collider2D* OverlapPoint(Vec2 point, const QueryOptions2D& options = {});
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, const QueryOptions2D& options = {});
     static Collider2D* OverlapCircle(Vec2 center, float radius, const QueryOptions2D& options = {});

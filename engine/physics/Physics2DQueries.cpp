@@ -5,23 +5,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/detail/PhysicsWorld2D.h"
+#include "engine/physics/detail/QueryFilter.h"
 
 namespace engine {
 
-using detail::ColliderSlot;
-using detail::PhysicsWorld2D;
+namespace detail {
 
-namespace {
-
-// An unbounded ray stops here (metres): far beyond any scene the solver handles well.
-constexpr float kUnboundedRay = 1e4f;
-
-PhysicsWorld2D* WorldFor(const QueryOptions2D& o) {
+PhysicsWorld2D* QueryWorld(const QueryOptions2D& o) {
     const Scene* scene = o.scene ? o.scene : o.ignore ? o.ignore->scene() : nullptr;
     return PhysicsWorld2D::Find(scene);
 }
 
-bool Passes(const b2Fixture* f, const QueryOptions2D& o) {
+bool PassesQuery(const b2Fixture* f, const QueryOptions2D& o) {
     const ColliderSlot* s = PhysicsWorld2D::SlotOf(f);
     if (!s || !s->owner) return false;
     if (f->IsSensor() && !o.includeTriggers) return false;
@@ -35,6 +30,28 @@ bool Passes(const b2Fixture* f, const QueryOptions2D& o) {
     return true;
 }
 
+RaycastHit2D MakeHit(const PhysicsWorld2D& w, const b2Fixture* f, b2Vec2 point, b2Vec2 normal, float fraction,
+                     float metres, bool bounded) {
+    const ColliderSlot* s = PhysicsWorld2D::SlotOf(f);
+    RaycastHit2D r;
+    r.collider = s->owner;
+    r.rigidbody = s->rb ? s->rb->owner : nullptr;
+    r.point = w.FromB2(point);
+    r.normal = {normal.x, normal.y};
+    r.distance = fraction * metres * w.upm();
+    r.fraction = bounded ? fraction : 0.f;
+    return r;
+}
+
+}  // namespace detail
+
+using detail::ColliderSlot;
+using detail::PassesQuery;
+using detail::PhysicsWorld2D;
+using detail::QueryWorld;
+
+namespace {
+
 struct RayCollector final : b2RayCastCallback {
     const QueryOptions2D& options;
     bool all;
@@ -46,7 +63,7 @@ struct RayCollector final : b2RayCastCallback {
     std::vector<Hit> hits;
     RayCollector(const QueryOptions2D& o, bool a) : options(o), all(a) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-        if (!Passes(f, options)) return -1;
+        if (!PassesQuery(f, options)) return -1;
         if (all) {
             hits.push_back({f, p, n, fraction});
             return 1;
@@ -58,28 +75,18 @@ struct RayCollector final : b2RayCastCallback {
 
 std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, const QueryOptions2D& o, bool all) {
     std::vector<RaycastHit2D> out;
-    PhysicsWorld2D* w = WorldFor(o);
+    PhysicsWorld2D* w = QueryWorld(o);
     float len = direction.Length();
     if (!w || len <= 0 || !(distance > 0)) return out;
     Vec2 dir = direction / len;
     bool bounded = std::isfinite(distance);
-    float metres = bounded ? distance / w->upm() : kUnboundedRay;
+    float metres = bounded ? distance / w->upm() : detail::kUnboundedRay;
     b2Vec2 p1 = w->ToB2(origin);
     b2Vec2 p2 = p1 + metres * b2Vec2(dir.x, dir.y);
     RayCollector rc(o, all);
     w->world().RayCast(&rc, p1, p2);
     std::stable_sort(rc.hits.begin(), rc.hits.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
-    for (auto& h : rc.hits) {
-        RaycastHit2D r;
-        const ColliderSlot* s = PhysicsWorld2D::SlotOf(h.fixture);
-        r.collider = s->owner;
-        r.rigidbody = s->rb ? s->rb->owner : nullptr;
-        r.point = w->FromB2(h.point);
-        r.normal = {h.normal.x, h.normal.y};
-        r.distance = h.fraction * metres * w->upm();
-        r.fraction = bounded ? h.fraction : 0.f;
-        out.push_back(r);
-    }
+    for (auto& h : rc.hits) out.push_back(detail::MakeHit(*w, h.fixture, h.point, h.normal, h.fraction, metres, bounded));
     return out;
 }
 
@@ -95,7 +102,7 @@ std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, co
         Query(const b2Shape& s, const b2Transform& x, const QueryOptions2D& opt, bool first)
             : shape(s), xf(x), o(opt), firstOnly(first) {}
         bool ReportFixture(b2Fixture* f) override {
-            if (!Passes(f, o)) return true;
+            if (!PassesQuery(f, o)) return true;
             const b2Transform& bx = f->GetBody()->GetTransform();
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 if (!b2TestOverlap(&shape, 0, f->GetShape(), i, xf, bx)) continue;
@@ -113,7 +120,7 @@ std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, co
 }
 
 std::vector<Collider2D*> PointQuery(Vec2 point, const QueryOptions2D& o, bool firstOnly) {
-    PhysicsWorld2D* w = WorldFor(o);
+    PhysicsWorld2D* w = QueryWorld(o);
     if (!w) return {};
     struct Query final : b2QueryCallback {
         b2Vec2 p;
@@ -122,7 +129,7 @@ std::vector<Collider2D*> PointQuery(Vec2 point, const QueryOptions2D& o, bool fi
         std::vector<Collider2D*> found;
         Query(b2Vec2 pt, const QueryOptions2D& opt, bool first) : p(pt), o(opt), firstOnly(first) {}
         bool ReportFixture(b2Fixture* f) override {
-            if (!Passes(f, o) || !f->TestPoint(p)) return true;
+            if (!PassesQuery(f, o) || !f->TestPoint(p)) return true;
             found.push_back(PhysicsWorld2D::SlotOf(f)->owner);
             return !firstOnly;
         }
@@ -135,7 +142,7 @@ std::vector<Collider2D*> PointQuery(Vec2 point, const QueryOptions2D& o, bool fi
 }
 
 std::vector<Collider2D*> CircleQuery(Vec2 center, float radius, const QueryOptions2D& o, bool firstOnly) {
-    PhysicsWorld2D* w = WorldFor(o);
+    PhysicsWorld2D* w = QueryWorld(o);
     if (!w || !(radius > 0)) return {};
     b2CircleShape circle;
     circle.m_radius = radius / w->upm();
@@ -144,7 +151,7 @@ std::vector<Collider2D*> CircleQuery(Vec2 center, float radius, const QueryOptio
 }
 
 std::vector<Collider2D*> BoxQuery(Vec2 center, Vec2 size, float angleDeg, const QueryOptions2D& o, bool firstOnly) {
-    PhysicsWorld2D* w = WorldFor(o);
+    PhysicsWorld2D* w = QueryWorld(o);
     if (!w || !(size.x > 0) || !(size.y > 0)) return {};
     b2PolygonShape box;
     box.SetAsBox(size.x * 0.5f / w->upm(), size.y * 0.5f / w->upm());
@@ -193,7 +200,7 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float 
 
 int Physics2D::AddRadialImpulse(Vec2 center, float radius, float impulse, bool linearFalloff,
                                 const QueryOptions2D& options) {
-    PhysicsWorld2D* w = WorldFor(options);
+    PhysicsWorld2D* w = QueryWorld(options);
     if (!w || !(radius > 0)) return 0;
     int pushed = 0;
     b2Vec2 c = w->ToB2(center);

@@ -27,19 +27,13 @@ void Rigidbody2D::Release(bool hooks) {
     if (world_) world_->ReleaseBody(*this, hooks);
 }
 
-namespace {
-b2BodyType Native(RigidbodyType2D t) {
-    return t == RigidbodyType2D::Kinematic ? b2_kinematicBody : t == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
-}
-}  // namespace
-
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     s_.type = type;
     if (!world_) return;
     // Changing the type drops the body's contacts: never while hooks walk them.
     world_->RunOrDefer([self = Ref<Rigidbody2D>(this)] {
         if (!self || !self->slot_) return;
-        self->slot_->body->SetType(Native(self->s_.type));
+        self->slot_->body->SetType(detail::NativeType(self->s_.type));
         self->world_->ApplyMass(*self->slot_);
     });
 }
@@ -49,6 +43,19 @@ Vec2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const { return slot_ ? Deg(slot_->body->GetAngle()) : transform().eulerAngles().z; }
+
+void Rigidbody2D::SetPosition(Vec2 p) {
+    Vec3 t = transform().position();
+    transform().SetPosition({p.x, p.y, t.z});
+    if (slot_) world_->SyncBodyFromTransform(*slot_);
+}
+
+void Rigidbody2D::SetRotation(float degrees) {
+    Vec3 e = transform().eulerAngles();
+    e.z = degrees;
+    transform().SetEulerAngles(e);
+    if (slot_) world_->SyncBodyFromTransform(*slot_);
+}
 
 Vec2 Rigidbody2D::velocity() const { return slot_ ? world_->FromB2(slot_->body->GetLinearVelocity()) : s_.velocity; }
 

@@ -32,6 +32,10 @@ public:
     // Pose as the solver sees it (the transform's after a step).
     Vec2 position() const;
     float rotation() const;  // degrees
+    // Teleports body and transform now (moving the transform alone takes effect at the next
+    // step); contacts update at the next step.
+    void SetPosition(Vec2 p);
+    void SetRotation(float degrees);
 
     Vec2 velocity() const;   // units/s
     void SetVelocity(Vec2 v);

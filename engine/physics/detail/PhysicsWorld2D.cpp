@@ -164,10 +164,10 @@ void PhysicsWorld2D::SyncIn(float dt) {
             s.body->SetAwake(true);  // a sleeping body would not notice the lost contact
         }
         if (c.transform().parent() != s.parent) {
-            // Re-parented: it may belong to another body now.
-            Ref<Collider2D> keep(&c);
-            ReleaseCollider(c, true);
-            if (keep) AttachCollider(c);
+            // Re-parented: it may belong to another body now. Its exits wait for this step's
+            // hooks; nothing user-made may run while the slots are walked.
+            ReleaseCollider(c, true, &events_);
+            AttachCollider(c);
             continue;
         }
         if (s.ownBody) {

@@ -126,9 +126,13 @@ public:
     void DisableBody(Rigidbody2D& rb);
     void ReleaseBody(Rigidbody2D& rb, bool hooks);
     void ApplyMass(BodySlot& s);
+    // Teleports the body to its transform when code moved that (and wakes it).
+    void SyncBodyFromTransform(BodySlot& s);
     // Colliders.
     void AttachCollider(Collider2D& c);
-    void ReleaseCollider(Collider2D& c, bool hooks);
+    // `collect`: the exits it causes are added there for the caller to deliver (or to the
+    // next dispatch, when it is the world's queue); without it they are delivered at the end.
+    void ReleaseCollider(Collider2D& c, bool hooks, std::vector<ContactEvent>* collect = nullptr);
     void RebuildShape(ColliderSlot& s);
     // Joints.
     void AttachJoint(Joint2D& j);
@@ -165,8 +169,11 @@ private:
     void CheckBreaks(float dt);
     void Dispatch();
     void Flush();
-    // Exit hooks for every pair of `f` (or of every fixture of `body`), delivered now.
-    void ExitAll(b2Body* body, b2Fixture* only, bool hooks);
+    // Ends the pairs of `only` (or of every fixture of `body`); their exits go to `out`.
+    // Callers deliver them once their own bookkeeping is done, since a hook may destroy
+    // anything, the caller's object included.
+    void TakeExits(b2Body* body, b2Fixture* only, std::vector<ContactEvent>* out);
+    void DeliverExits(std::vector<ContactEvent>& exits);
     void Deliver(const ContactEvent& e, int kind);  // 0 enter, 1 stay, 2 exit
     void ReadManifold(b2Contact* c, ContactEvent& e, bool velocity) const;
 
@@ -174,7 +181,6 @@ private:
     void FreeColliderSlot(ColliderSlot* s);
     void DestroyFixture(ColliderSlot& s);
     bool ComputeFrame(const Collider2D& c, const BodySlot* rb, Affine2& out) const;
-    void SyncBodyFromTransform(BodySlot& s);
 
     std::uint64_t sceneId_;
     float upm_ = 1;
@@ -212,6 +218,19 @@ public:
 
 // The layer collision matrix (one for the game): bit j of entry i says layers i and j meet.
 LayerMask2D& LayerMatrixRow(int layer);
+
+// Removes a slot from its world list in O(1); the list order stays deterministic.
+template <class T>
+void SwapRemove(std::vector<T*>& list, T* s) {
+    std::size_t i = s->index;
+    list[i] = list.back();
+    list[i]->index = i;
+    list.pop_back();
+}
+
+inline b2BodyType NativeType(RigidbodyType2D t) {
+    return t == RigidbodyType2D::Kinematic ? b2_kinematicBody : t == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+}
 
 inline float Deg(float rad) { return rad * Mathf::Rad2Deg; }
 inline float Rad(float deg) { return deg * Mathf::Deg2Rad; }

@@ -86,7 +86,7 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
     ContactEvent e = FromPair(contact, p, true);
     // Before the solver: the velocities still say how hard the bodies met.
     if (!p.trigger) ReadManifold(contact, e, true);
-    events_.push_back(e);
+    events_.push_back(std::move(e));
 }
 
 void PhysicsWorld2D::EndContact(b2Contact* contact) {
@@ -124,6 +124,7 @@ void PhysicsWorld2D::Dispatch() {
         Deliver(e, e.enter ? 0 : 2);
     }
     std::vector<ContactEvent> stays;
+    stays.reserve(pairs_.size());
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         auto it = pairs_.find(c);
@@ -131,7 +132,7 @@ void PhysicsWorld2D::Dispatch() {
         if (!c->GetFixtureA()->GetBody()->IsAwake() && !c->GetFixtureB()->GetBody()->IsAwake()) continue;
         ContactEvent e = FromPair(c, it->second, true);
         if (!e.trigger) ReadManifold(c, e, true);
-        stays.push_back(e);
+        stays.push_back(std::move(e));
     }
     for (auto& e : stays) {
         auto it = pairs_.find(e.contact);
@@ -143,7 +144,9 @@ void PhysicsWorld2D::Dispatch() {
 }
 
 void PhysicsWorld2D::Deliver(const ContactEvent& e, int kind) {
-    Ref<Collider2D> ra = e.a, rb = e.b;
+    // The event is the caller's own copy, untouched by hooks: its references stay valid.
+    const Ref<Collider2D>& ra = e.a;
+    const Ref<Collider2D>& rb = e.b;
     if (!ra || !rb) return;
     if (e.trigger) {
         auto call = [kind](Component& comp, Collider2D& other) {
@@ -187,18 +190,20 @@ void PhysicsWorld2D::Deliver(const ContactEvent& e, int kind) {
     ForReceivers(*rb, [&](Component& comp) { if (ra) call(comp, forB); });
 }
 
-void PhysicsWorld2D::ExitAll(b2Body* body, b2Fixture* only, bool hooks) {
-    std::vector<ContactEvent> exits;
+void PhysicsWorld2D::TakeExits(b2Body* body, b2Fixture* only, std::vector<ContactEvent>* out) {
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
         b2Contact* c = ce->contact;
         if (only && c->GetFixtureA() != only && c->GetFixtureB() != only) continue;
         auto it = pairs_.find(c);
         if (it == pairs_.end()) continue;
-        exits.push_back(FromPair(c, it->second, false));
+        if (out) out->push_back(FromPair(c, it->second, false));
         pairs_.erase(it);
     }
-    if (hooks)
-        for (auto& e : exits) Deliver(e, 2);
+}
+
+void PhysicsWorld2D::DeliverExits(std::vector<ContactEvent>& exits) {
+    for (auto& e : exits) Deliver(e, 2);
+    exits.clear();
 }
 
 int PhysicsWorld2D::CountContacts(const b2Body* body, const b2Fixture* only, bool triggers, bool solids,

@@ -94,6 +94,45 @@ TEST_F(Body, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
     EXPECT_GT(ball.position().x, pusher.position().x + 0.9f) << "the ball was pushed ahead";
 }
 
+// Drag 0 in the air, 1 while touching something: set from the contacts each physics step.
+struct GroundDrag : Component {
+    void FixedUpdate() override {
+        auto* rb = gameObject().GetComponent<Rigidbody2D>();
+        rb->SetDrag(rb->contactCount() > 0 ? 1.f : 0.f);
+    }
+};
+
+TEST_F(Body, GrabbedThrownBodyFliesLandsAndRestsBetweenTheWalls) {
+    StaticBox("Floor", {0, -4.5f}, {6, 1});
+    StaticBox("WallLeft", {-3.5f, 0}, {1, 10});
+    StaticBox("WallRight", {3.5f, 0}, {1, 10});
+    auto& pet = Ball("Pet", {0, -3}, 1);
+    pet.SetFreezeRotation(true);
+    pet.gameObject().AddComponent<GroundDrag>();
+    Steps(20);
+    pet.SetKinematic(true);  // grabbed: follows the finger up
+    for (int i = 1; i <= 10; ++i) {
+        pet.MovePosition({0, -3 + 0.3f * float(i)});
+        Steps(1);
+    }
+    EXPECT_NEAR(pet.position().y, 0.f, 1e-3f);
+    EXPECT_EQ(pet.velocity(), Vec2(0, 0));
+    pet.SetKinematic(false);  // released with a flick
+    pet.SetVelocity({6, 4});
+    Steps(5);
+    EXPECT_EQ(pet.drag(), 0.f) << "in the air";
+    bool hitWall = false;
+    for (int i = 0; i < 250; ++i) {
+        Steps(1);
+        hitWall |= pet.position().x > 1.4f;
+        ASSERT_LT(std::fabs(pet.position().x), 2.f + 1e-3f) << "stays between the walls";
+    }
+    EXPECT_TRUE(hitWall);
+    EXPECT_NEAR(pet.position().y, -3.f, 0.02f);
+    EXPECT_TRUE(pet.IsSleeping());
+    EXPECT_EQ(pet.drag(), 1.f) << "on the ground";
+}
+
 TEST_F(Body, MovePositionSweepsThereInOneStepAndKeepsTheVelocity) {
     auto& k = Crate("Hand", {0, 0}, {1, 1});
     k.SetBodyType(RigidbodyType2D::Kinematic);
@@ -121,6 +160,12 @@ TEST_F(Body, TransformMovedByCodeTeleportsTheBody) {
     EXPECT_NEAR(ball.position().y, 3.f, 1e-5f);
     EXPECT_NEAR(ball.rotation(), 45.f, 1e-3f);
     EXPECT_FLOAT_EQ(ball.transform().position().z, 7.f) << "depth is the transform's own";
+
+    ball.SetPosition({-2, 1});  // at once, without a step
+    ball.SetRotation(10);
+    EXPECT_EQ(Physics2D::OverlapPoint({-2, 1}), ball.gameObject().GetComponent<CircleCollider2D>());
+    EXPECT_NEAR(ball.transform().position().x, -2.f, 1e-6f);
+    EXPECT_NEAR(ball.rotation(), 10.f, 1e-4f);
 }
 
 TEST_F(Body, ForcesImpulsesDampingAndGravityScale) {

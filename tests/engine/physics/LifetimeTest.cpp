@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/HingeJoint2D.h"
 
 namespace physics_test {
 namespace {
@@ -108,13 +109,22 @@ TEST_F(Lifetime, PerColliderEnable) {
     EXPECT_NEAR(ball.position().y, 1.f, 0.02f);
 }
 
-TEST_F(Lifetime, SceneLoadGivesAFreshWorld) {
-    Physics2D::SetGravity({0, 5});
-    Ball("Ball", {0, 0});
-    EXPECT_EQ(Physics2D::bodyCount(), 1);
-    World::Clear();
-    EXPECT_EQ(Physics2D::bodyCount(), 0);
-    EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-5f) << "settings belong to the scene that set them";
+TEST_F(Lifetime, SceneTeardownGivesAFreshWorld) {
+    for (bool hooks : {true, false}) {  // an orderly unload, and a kill without hooks
+        Physics2D::SetGravity({0, 5});
+        StaticBox("Floor", {0, 0}, {20, 1}).gameObject().AddComponent<Recorder>();
+        auto& a = Ball("A", {0, 1});
+        auto& b = Ball("B", {0, 2});
+        b.gameObject().AddComponent<HingeJoint2D>().SetConnectedBody(&a);
+        Physics2D::SetGravity({0, -9.81f});
+        Steps(10);
+        ASSERT_EQ(Physics2D::jointCount(), 1);
+        Physics2D::SetGravity({0, 5});
+        World::Clear(hooks);
+        EXPECT_EQ(Physics2D::bodyCount(), 0);
+        EXPECT_EQ(Physics2D::colliderCount(), 0);
+        EXPECT_NEAR(Physics2D::gravity().y, -9.81f, 1e-5f) << "settings belong to the scene that set them";
+    }
 }
 
 TEST_F(Lifetime, BodyKeptAcrossASceneLoadMovesToTheKeptWorld) {
@@ -136,6 +146,78 @@ TEST_F(Lifetime, BodyKeptAcrossASceneLoadMovesToTheKeptWorld) {
     EXPECT_NEAR(ball.velocity().x, 1.f, 1e-4f);
     Physics2D::SetGravity({0, -9.81f}, &kept);
     SceneManager::ClearBuildList();
+}
+
+// Every hook does something structural: destroys the other side at once, spawns, switches
+// colliders and objects off and on, adds and removes joints. The world must stay consistent.
+struct Churn : Component {
+    static inline std::uint32_t seed = 1;
+    static inline int acts = 0;
+    static inline std::vector<Ref<Rigidbody2D>>* all = nullptr;
+    static std::uint32_t Next() { return seed = seed * 1664525u + 1013904223u; }
+    void Act(GameObject* other) {
+        if (!all) return;  // the test is over: teardown exits stay quiet
+        ++acts;
+        switch (Next() >> 29) {
+            case 0:
+                if (other && other->GetComponent<Churn>() && other != &gameObject()) GameObject::DestroyImmediate(other);
+                break;
+            case 1: {
+                auto& rb = PhysicsTest::Ball("Spawn", {float(Next() % 8) - 4.f, 6}, 0.3f);
+                rb.gameObject().AddComponent<Churn>();
+                all->emplace_back(&rb);
+                break;
+            }
+            case 2:
+                if (auto* c = gameObject().GetComponent<Collider2D>()) c->SetEnabled(!c->enabled());
+                break;
+            case 3:
+                if (other && other->GetComponent<Churn>()) other->SetActive(false);
+                break;
+            case 4:
+                if (auto* j = gameObject().GetComponent<HingeJoint2D>()) GameObject::Destroy(j);
+                else gameObject().AddComponent<HingeJoint2D>();
+                break;
+            case 5:
+                if (auto* rb = gameObject().GetComponent<Rigidbody2D>())
+                    rb->SetBodyType(rb->isKinematic() ? RigidbodyType2D::Dynamic : RigidbodyType2D::Kinematic);
+                break;
+            default:
+                GameObject::Destroy(&gameObject());
+        }
+    }
+    void OnCollisionEnter2D(const Collision2D& c) override { Act(c.gameObject); }
+    void OnCollisionExit2D(const Collision2D& c) override { Act(c.gameObject); }
+    void OnTriggerEnter2D(Collider2D& o) override { Act(&o.gameObject()); }
+};
+
+TEST_F(Lifetime, ChurnInsideHooksKeepsTheWorldConsistent) {
+    for (std::uint32_t seed : {99u, 7u, 2024u, 31337u, 5u}) {
+        SetUp();
+        std::vector<Ref<Rigidbody2D>> balls;
+        Churn::all = &balls;
+        Churn::seed = seed;
+        Churn::acts = 0;
+        StaticBox("Floor", {0, -0.5f}, {10, 1});
+        StaticBox("Zone", {0, 2}, {10, 0.5f}).SetTrigger(true);
+        for (int i = 0; i < 40; ++i) {
+            auto& rb = Ball("B" + std::to_string(i), {float(i % 8) - 4.f, 1 + float(i / 8)}, 0.3f);
+            rb.gameObject().AddComponent<Churn>();
+            balls.emplace_back(&rb);
+        }
+        for (int step = 0; step < 200; ++step) {
+            Steps(1);
+            int alive = 0;
+            for (auto& r : balls) alive += r ? 1 : 0;
+            ASSERT_EQ(Physics2D::bodyCount(), alive) << "seed " << seed << " step " << step;
+            if (step % 20 == 0)  // bring the switched-off ones back
+                for (auto& r : balls)
+                    if (r && !r->gameObject().activeSelf()) r->gameObject().SetActive(true);
+        }
+        EXPECT_GT(Churn::acts, 40) << "seed " << seed << ": the hooks really churned";
+        Churn::all = nullptr;
+        World::Clear();
+    }
 }
 
 }  // namespace

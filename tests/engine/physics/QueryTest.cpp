@@ -129,3 +129,36 @@ TEST_F(Queries, RadialImpulsePushesBodiesInRangeAwayWithFalloff) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(Queries, ShapeCastsSweepTheirWholeWidth) {
+    // The ray at y = 0.7 misses Near (top at 0.5); a circle or box of radius 0.3 does not.
+    EXPECT_FALSE(Physics2D::Raycast({0, 0.7f}, {1, 0}, kInfiniteDistance, {.ignore = caster}));
+    RaycastHit2D c = Physics2D::CircleCast({0, 0.7f}, 0.3f, {1, 0}, kInfiniteDistance, {.ignore = caster});
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c.collider, near);
+    float reach = std::sqrt(0.3f * 0.3f - 0.2f * 0.2f);  // meets the top corner at (1.5, 0.5)
+    EXPECT_NEAR(c.distance, 1.5f - reach, 0.02f);
+    EXPECT_NEAR(c.point.x, 1.5f, 0.02f);
+
+    RaycastHit2D b = Physics2D::BoxCast({0, 0}, {0.6f, 0.6f}, 0, {1, 0}, kInfiniteDistance, {.ignore = caster});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b.collider, near);
+    EXPECT_NEAR(b.distance, 1.2f, 0.02f);
+    EXPECT_NEAR(b.normal.x, -1.f, 1e-3f) << "facing the sweep";
+
+    EXPECT_EQ(Names(Physics2D::CircleCastAll({0, 0}, 0.3f, {1, 0}, 4.f, {.ignore = caster})),
+              (std::vector<std::string>{"Near", "Mid"}));
+    EXPECT_EQ(Names(Physics2D::CircleCastAll({0, 0}, 0.3f, {1, 0}, kInfiniteDistance,
+                                             {.layerMask = LayerBit(1), .ignore = caster})),
+              (std::vector<std::string>{"Near", "Far"}));
+    RaycastHit2D inside = Physics2D::CircleCast({2, 0}, 0.3f, {1, 0}, 1.f, {.ignore = caster});
+    EXPECT_EQ(inside.collider, near) << "already overlapping: hit at the start";
+    EXPECT_EQ(inside.distance, 0.f);
+    EXPECT_FALSE(Physics2D::CircleCast({0, 3}, 0.3f, {1, 0}, kInfiniteDistance, {.ignore = caster}));
+}
+
+}  // namespace
+}  // namespace physics_test
