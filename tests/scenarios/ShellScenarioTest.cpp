@@ -93,6 +93,9 @@ TEST(ShellScenario, MuteSwitchesSurviveARestartAndUnknownSoundsAreLogged) {
     auto dir = TempDir("mute");
     auto r = RunPofo(dir, R"(
 advance 5
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+tap Canvas/NameAsk/Panel/Card/OkButton
 expect volume == MASTERVOLUME=0.0 MusicVolume=0.0 SFXVolume=0.0
 tap Canvas/TopBar/SettingsButton
 expect toggle Canvas/Settings/Panel/MusicRow/MusicMute == off
