@@ -8,6 +8,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/core/GameObject.h"
 #include "game/goals/HookCalls.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/pet/DragOnLand.h"
 #include "game/pet/EvolutionPromoMode.h"
 #include "game/pet/LookToTouch.h"
 #include "engine/platform/Microphone.h"
@@ -41,8 +43,17 @@ NeedValues CurrentNeeds() {
             Prefs::GetFloat("Health", 1.f), Prefs::GetFloat("Happiness", 0.5f)};
 }
 
-// The pet's physics body: wired once the physics layer is in.
-std::string PetBody(const Console::Args&) { throw ConsoleError("no physics body yet"); }
+std::string PetBody(const Console::Args& a) {
+    if (a.size() != 1) throw ConsoleError("usage: pet body");
+    PlayerEating* eating = PlayerEating::instance();
+    auto* rb = eating ? eating->gameObject().GetComponent<engine::Rigidbody2D>() : nullptr;
+    if (!rb) throw ConsoleError("no pet body (the house is not loaded)");
+    auto* land = rb->gameObject().GetComponent<DragOnLand>();
+    engine::Vec2 p = rb->position(), v = rb->velocity();
+    return "x=" + engine::FormatFixed(p.x, 3) + " y=" + engine::FormatFixed(p.y, 3) + " vx=" + engine::FormatFixed(v.x, 3) +
+           " vy=" + engine::FormatFixed(v.y, 3) + " kinematic=" + (rb->isKinematic() ? "1" : "0") +
+           " drag=" + engine::FormatFixed(rb->drag(), 2) + " contacts=" + std::to_string(land ? land->collisionCount : rb->contactCount());
+}
 
 std::string Needs(const Console::Args&) {
     NeedValues n = CurrentNeeds();

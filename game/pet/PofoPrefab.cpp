@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/pet/DragOnLand.h"
+#include "game/pet/DragRagdoll.h"
+#include "game/pet/PofoRoomBounds.h"
 #include "game/art/PofoArt.h"
 #include "game/pet/AppereanceSpriteChanger.h"
 #include "game/pet/FoodEatMissionListener.h"
@@ -122,6 +127,28 @@ PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape) {
         face.mouthMovement = &movement;
     }
     return rig;
+}
+
+void AddPofoBody(PofoRig& rig, engine::Vec2 roomMin, engine::Vec2 roomMax) {
+    GameObject& root = *rig.root;
+    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetFreezeRotation(true);  // Pofo lands on its feet
+    body.SetMass(1.f);
+    // The dome of the body, its bottom at the drawing's feet.
+    constexpr float radius = 2.45f;
+    GameObject& hitbox = GameObject::Create("Hitbox", &root.transform());
+    auto& circle = hitbox.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(radius);
+    circle.SetOffset({0, radius - kPofoFeetBelowCentre});
+    circle.SetFriction(0.6f);
+    circle.SetBounciness(0.25f);
+    hitbox.AddComponent<DragRagdoll>().rb = &body;
+    root.AddComponent<DragOnLand>().rb = &body;
+    auto& bounds = root.AddComponent<PofoRoomBounds>();
+    bounds.rb = &body;
+    bounds.roomMin = roomMin;
+    bounds.roomMax = roomMax;
+    bounds.halfExtent = {radius, kPofoFeetBelowCentre};
 }
 
 GameObject& BuildExpiredPofo(engine::Transform& parent) {

@@ -4,6 +4,8 @@
 // its looks, mouth and eyes. The physics body and the drag go on the root (AddPofoBody).
 //
 //   Pofo                      PlayerStateAppereance, PlayerEating, PlayerSkibidiMode
+//                             (AddPofoBody: Rigidbody2D, DragOnLand, PofoRoomBounds)
+//     Hitbox                  (AddPofoBody: CircleCollider2D, DragRagdoll)
 //     Look                    PofoIdle (breathing about the feet, blinking); origin at the feet
 //       LookPoint             LookToTouch
 //       Skibidi               the skibidi seat (skibidi mode only)
@@ -35,6 +37,9 @@ inline constexpr float kPofoFeetBelowCentre = kPofoSize * (0.5f - 50.f / 512.f);
 
 // Builds Pofo centred at `position`, with `defaultShape` for out-of-range stored shapes.
 PofoRig BuildPofo(engine::Vec3 position, PofoShape defaultShape = PofoShape::Circle);
+// Makes Pofo a physical body in a room (roomMin..roomMax, world units): dynamic, upright,
+// grabbed and thrown by a finger, with air and ground drag, kept inside the room.
+void AddPofoBody(PofoRig& rig, engine::Vec2 roomMin, engine::Vec2 roomMax);
 // The expired pet, as the expired mode copies it under `parent`.
 engine::GameObject& BuildExpiredPofo(engine::Transform& parent);
 

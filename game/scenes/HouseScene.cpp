@@ -5,6 +5,8 @@
 
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -58,7 +60,13 @@ constexpr float kUnitsHigh = 19.2f, kUnitsWide = 10.8f;
 // Pofo stands on the rug: its feet 330 canvas units above the bottom edge.
 constexpr float kFloorY = 3.3f - kUnitsHigh / 2;
 
+// The room's floor, walls and ceiling Pofo is thrown about in.
+constexpr engine::Vec2 kRoomMin{-kUnitsWide / 2, kFloorY}, kRoomMax{kUnitsWide / 2, kUnitsHigh / 2};
+
 void AddWorld() {
+    // Pofo is about two thirds of a metre tall to the solver, and falls briskly.
+    engine::Physics2D::SetUnitsPerMetre(10.f);
+    engine::Physics2D::SetGravity({0, -60.f});
     GameObject& camera = GameObject::Create("MainCamera");
     camera.transform().SetLocalPosition({0, 0, -10});
     camera.AddComponent<engine::Camera>().orthographicSize = kUnitsHigh / 2;
@@ -67,6 +75,9 @@ void AddWorld() {
     sprite.drawing = Borrow(art::RoomBackground());
     sprite.size = {kUnitsWide, kUnitsHigh};
     sprite.sortingOrder = -100;
+    GameObject& walls = GameObject::Create("RoomWalls");
+    walls.AddComponent<engine::EdgeCollider2D>().SetPoints(
+        {{kRoomMin.x, kRoomMin.y}, {kRoomMax.x, kRoomMin.y}, {kRoomMax.x, kRoomMax.y}, {kRoomMin.x, kRoomMax.y}}, true);
 }
 
 struct HousePet {
@@ -77,6 +88,7 @@ struct HousePet {
 HousePet AddPofo() {
     HousePet pet;
     pet.rig = BuildPofo({0, kFloorY + kPofoFeetBelowCentre, 0}, PofoShape::Circle);
+    AddPofoBody(pet.rig, kRoomMin, kRoomMax);
     GameObject& expired = GameObject::Create("ExpiredMode");
     pet.expired = &expired.AddComponent<PlayerExpiredMode>();
     pet.expired->pofoBody = pet.rig.root;
