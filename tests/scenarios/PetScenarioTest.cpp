@@ -240,4 +240,57 @@ expect pet face == look=0.000,0.000 expression=happy talkOpen=0.000 speak=on dra
     EXPECT_LT(downLeftY, -0.3f);
 }
 
+TEST(PetScenario, PofoIsGrabbedDraggedUpAndThrownThenRestsOnTheFloor) {
+    auto dir = TempDir("pet-throw");
+    auto r = RunPofo(dir, R"(
+console pref set-string playerName Pofito
+advance 5
+console pet body
+touch down 540 700
+touch move 540 800
+touch move 540 900
+touch move 540 1000
+advance 0.3
+console pet body
+screenshot )" + dir + R"(/held.png
+touch move 570 1070
+touch move 600 1140
+touch up
+advance 0.1
+console pet body
+screenshot )" + dir + R"(/thrown.png
+advance 4
+console pet body
+)",
+                     kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(IsPng(dir + "/held.png"));
+    EXPECT_TRUE(IsPng(dir + "/thrown.png"));
+    std::vector<std::string> body;
+    for (const std::string& line : Lines(r.out))
+        if (line.rfind("x=", 0) == 0) body.push_back(line);
+    ASSERT_EQ(body.size(), 4u) << r.out;
+    auto num = [](const std::string& line, const char* key) { return std::stof(Field(line, key)); };
+    const std::string &rest = body[0], &held = body[1], &flying = body[2], &landed = body[3];
+    EXPECT_EQ(Field(rest, "kinematic"), "0");
+    EXPECT_EQ(Field(rest, "drag"), "1.00");
+    // Held 300 canvas units (3 world units) up: kinematic, where the finger took it.
+    EXPECT_EQ(Field(held, "kinematic"), "1");
+    EXPECT_NEAR(num(held, "y") - num(rest, "y"), 3.f, 0.25f);
+    EXPECT_NEAR(num(held, "x"), num(rest, "x"), 0.05f);
+    // Flicked up and right: it flies, freely.
+    EXPECT_EQ(Field(flying, "kinematic"), "0");
+    EXPECT_EQ(Field(flying, "drag"), "0.00");
+    EXPECT_EQ(Field(flying, "contacts"), "0");
+    EXPECT_GT(num(flying, "y"), num(held, "y"));
+    EXPECT_GT(num(flying, "vx"), 1.f);
+    // And comes to rest on the floor.
+    EXPECT_NEAR(num(landed, "y"), num(rest, "y"), 0.05f);
+    EXPECT_GT(num(landed, "x"), num(rest, "x") + 0.5f);
+    EXPECT_EQ(Field(landed, "vx"), "0.000");
+    EXPECT_EQ(Field(landed, "vy"), "0.000");
+    EXPECT_EQ(Field(landed, "drag"), "1.00");
+    EXPECT_NE(Field(landed, "contacts"), "0");
+}
+
 }  // namespace
