@@ -27,7 +27,9 @@ void ParticleSystem::Play() {
         paused_ = false;
         if (playing_) return;
     }
-    if (playing_) return;
+    // A one-shot cycle that has ended starts again even while its last particles live, so a
+    // burst can be replayed at once.
+    if (playing_ && !finished_) return;
     playing_ = true;
     restartPending_ = true;
 }

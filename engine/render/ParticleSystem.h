@@ -129,7 +129,8 @@ public:
     int sortingOrder = 0;
     ParticleRenderSpace renderSpace = ParticleRenderSpace::World;
 
-    // Starts (or resumes after Pause). A stopped system restarts from time 0.
+    // Starts (or resumes after Pause). A stopped system, or a one-shot one whose cycle has
+    // ended, starts again from time 0; live particles stay.
     void Play();
     // Ends emission; live particles finish their lives unless `clear`.
     void Stop(bool clear = false);
