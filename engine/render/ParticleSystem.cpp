@@ -70,6 +70,11 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
     return p.startColor * lifetime.color.Evaluate(Mathf::Clamp01(p.age / p.lifetime));
 }
 
+float ParticleSystem::FlipOf(const Particle& p) {
+    if (p.flipSpeed == 0.f) return 1.f;
+    return std::cos(2.f * Mathf::PI * (p.flipPhase + p.flipSpeed * p.age));
+}
+
 void ParticleSystem::EnsureSeeded() {
     if (seeded_) return;
     rng_.Seed(main.seed ? main.seed : std::uint64_t(Random::engine_()()));
@@ -131,6 +136,8 @@ void ParticleSystem::EmitAt(float ahead, float dt) {
     p.startSize = main.startSize.Pick(rng_);
     p.rotation = main.startRotation.Pick(rng_);
     p.rotationSpeed = lifetime.rotationSpeed.Pick(rng_);
+    p.flipSpeed = lifetime.flipSpeed.Pick(rng_);
+    if (p.flipSpeed != 0.f) p.flipPhase = rng_.Value();
     p.startColor = main.startColor.Pick(rng_);
     p.drawing = drawings.empty() ? 0 : rng_.Index(int(drawings.size()));
     if (main.simulationSpace == SimulationSpace::World) {

@@ -15,6 +15,7 @@
 #include "engine/render/DrawingCache.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleDrawings.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleQuads.h"
 #include "engine/render/ParticleSystem.h"
@@ -99,6 +100,21 @@ TEST_F(ParticleDraws, WorldSystemsDrawThroughTheCameraSortedWithSprites) {
     EXPECT_FLOAT_EQ(q.size.x, 96);
     EXPECT_NEAR(q.rotation, -30, 1e-4);  // counter-clockwise in the world
     EXPECT_EQ(renderer.TextureSize(q.texture), (Vec2i{ParticlePixelStep(96), ParticlePixelStep(96)}));
+    // A flipping particle shows its back half the turn.
+    ps.lifetime.flipSpeed = 1.f;
+    ps.Clear();
+    ps.Emit(1);
+    float lo = 1.f, hi = -1.f;
+    for (int i = 0; i < 20; ++i) {
+        ps.Simulate(0.05f);
+        renderer.BeginFrame();
+        SpriteRenderPass::Draw(renderer);
+        renderer.EndFrame();
+        lo = std::min(lo, renderer.Draws()[1].quad.scale.x);
+        hi = std::max(hi, renderer.Draws()[1].quad.scale.x);
+    }
+    EXPECT_LT(lo, -0.9f);
+    EXPECT_GT(hi, 0.9f);
     // An interface system is not the sprite pass's to draw.
     ps.renderSpace = ParticleRenderSpace::Interface;
     renderer.BeginFrame();
@@ -227,8 +243,9 @@ TEST_F(ParticleDraws, GalleryOfStockLooks) {
         l.preset(ps, 1.f);
         ps.main.seed = 3;
         systems.push_back(&ps);
+        if (ps.drawing == particles::Puff()) ps.main.startDelay = 0.45f;  // caught mid-puff
     }
-    // Long enough for the shower to fall and the confetti to open; the dust is mid-puff.
+    // Long enough for the shower to fall and the confetti to open.
     for (int i = 0; i < 40; ++i) World::RunFrame(1.0 / 60);
     for (ParticleSystem* ps : systems) EXPECT_GT(ps->particleCount(), 0) << ps->gameObject().name();
 
