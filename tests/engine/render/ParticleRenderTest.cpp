@@ -199,20 +199,28 @@ TEST_F(ParticleDraws, InterfaceSystemDrawsInsideItsCanvasAtItsPlaceInTheHierarch
     EXPECT_EQ(shot->At(135 + 40, 240), (Color8{0, 0, 255, 255}));  // the panel around it
 }
 
-TEST_F(ParticleDraws, ConsoleReadsTheSystemAtAPath) {
+TEST_F(ParticleDraws, ConsoleReadsAndDrivesTheSystemAtAPath) {
     RegisterParticleCommands();
     auto& go = GameObject::Create("Fx");
     ParticleSystem& ps = Still(GameObject::Create("Shower", &go.transform()), 0.1f, colors::White);
     ps.emission.rateOverTime = 12.5f;
     ps.Emit(2);
-    Console::Result out = Console::Run("particles Fx/Shower");
-    ASSERT_TRUE(out.ok) << out.output;
-    EXPECT_EQ(out.output, "rate=12.5 alive=3 emitted=3 playing=1");
-    ps.Stop(true);
-    EXPECT_EQ(Console::Run("particles Fx/Shower").output, "rate=12.5 alive=0 emitted=3 playing=0");
-    EXPECT_FALSE(Console::Run("particles Fx").ok);
-    EXPECT_FALSE(Console::Run("particles Nowhere").ok);
-    EXPECT_FALSE(Console::Run("particles").ok);
+    struct Step { const char* line; const char* out; };
+    const Step steps[] = {
+        {"particles Fx/Shower", "rate=12.5 alive=3 emitted=3 playing=1"},
+        {"particles Fx/Shower stop", "rate=12.5 alive=3 emitted=3 playing=0"},
+        {"particles Fx/Shower emit 4", "rate=12.5 alive=7 emitted=7 playing=0"},
+        {"particles Fx/Shower clear", "rate=12.5 alive=0 emitted=7 playing=0"},
+        {"particles Fx/Shower play", "rate=12.5 alive=0 emitted=7 playing=1"},
+    };
+    for (const Step& s : steps) {
+        Console::Result out = Console::Run(s.line);
+        ASSERT_TRUE(out.ok) << s.line << ": " << out.output;
+        EXPECT_EQ(out.output, s.out) << s.line;
+    }
+    for (const char* bad : {"particles Fx", "particles Nowhere", "particles", "particles Fx/Shower emit -1",
+                            "particles Fx/Shower explode", "particles Fx/Shower play 3"})
+        EXPECT_FALSE(Console::Run(bad).ok) << bad;
 }
 
 // Confetti over a panel (interface), a shower, a puff of dust and sparkles (world).
