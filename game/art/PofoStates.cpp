@@ -1,0 +1,169 @@
+// What the four states do to the body: the evil one darkens and grows horns, the
+// radioactive one glows green with hazard spots, the woman wears a bow.
+#include <algorithm>
+#include <cmath>
+
+#include "game/art/ArtKit.h"
+#include "game/art/PofoParts.h"
+
+namespace pofo::art {
+
+using engine::Canvas;
+using engine::Material;
+using engine::Paint;
+using engine::Path;
+
+namespace {
+
+constexpr Color kToxic = Color::Hex(0x7CFF3A);
+constexpr Color kToxicCore = Color::Hex(0xEAFFA0);
+
+void Horn(Canvas& c, Vec2 base, float degrees, float size) {
+    c.Save();
+    c.Translate(base);
+    c.Rotate(degrees + 90.f);
+    c.Scale(size, size);
+    // Points away from the body along -y, bending outwards at the tip.
+    Path horn;
+    horn.MoveTo({-22.f, 14.f}).CubicTo({-22.f, -20.f}, {-6.f, -46.f}, {10.f, -62.f});
+    horn.CubicTo({12.f, -40.f}, {22.f, -16.f}, {22.f, 14.f}).Close();
+    c.Stroke(horn, 14.f, Color::Hex(0x3A0A18));
+    c.Fill(horn, Paint::Linear({0.f, 14.f}, {0.f, -62.f}, Color::Hex(0x8E1B3A), Color::Hex(0xF0607A)));
+    c.Fill(Path().MoveTo({-12.f, 0.f}).QuadTo({-10.f, -26.f}, {2.f, -44.f}).QuadTo({-4.f, -22.f}, {-4.f, 0.f}).Close(),
+           palette::White.WithAlpha(0.35f));
+    c.Restore();
+}
+
+void HazardBadge(Canvas& c, Vec2 at, float r) {
+    c.Fill(Path::Circle(at, r + 4.f), Color::Hex(0x2A2A1A));
+    c.Fill(Path::Circle(at, r), Paint::Radial({at.x - r * 0.3f, at.y - r * 0.3f}, r * 1.4f, Color::Hex(0xFFF27A), Color::Hex(0xF2B705)));
+    // Three blades and a hub.
+    for (int i = 0; i < 3; ++i) {
+        float a0 = -90.f + i * 120.f - 30.f;
+        Path blade;
+        blade.ArcTo(at, {r * 0.82f, r * 0.82f}, a0, a0 + 60.f).ArcTo(at, {r * 0.3f, r * 0.3f}, a0 + 60.f, a0).Close();
+        c.Fill(blade, Color::Hex(0x2A2A1A));
+    }
+    c.Fill(Path::Circle(at, r * 0.2f), Color::Hex(0x2A2A1A));
+}
+
+void ToxicSpot(Canvas& c, Vec2 at, float r) {
+    c.Fill(Path::Circle(at, r * 1.5f), Paint::Radial(at, r * 1.5f, kToxic.WithAlpha(0.45f), kToxic.WithAlpha(0.f)));
+    c.Fill(Path::Ellipse(at, {r, r * 0.86f}),
+           Paint::Radial({at.x - r * 0.2f, at.y - r * 0.25f}, {r, r}, {{0.f, kToxicCore}, {0.5f, kToxic}, {1.f, Color::Hex(0x3CB82A)}}));
+    c.Fill(Path::Circle({at.x - r * 0.3f, at.y - r * 0.3f}, r * 0.22f), palette::White.WithAlpha(0.8f));
+}
+
+}  // namespace
+
+PofoLook StateLook(const Material& m, Mood mood) {
+    PofoLook look = LookOf(m);
+    bool plain = !look.gold && !look.black;
+    switch (mood) {
+        case Mood::Evil:
+            if (plain) {
+                look.base = Shade(engine::Lerp(look.base, Color::Hex(0x5A2350), 0.35f), -0.22f);
+                DeriveShades(look);
+            } else if (look.gold) {
+                look.base = Shade(look.base, -0.18f);
+                look.dark = Shade(look.dark, -0.25f);
+            }
+            look.cheek = Color::Hex(0xE0304A, 0.4f);
+            break;
+        case Mood::Radioactive:
+            if (plain) {
+                look.base = engine::Lerp(look.base, kToxic, 0.55f);
+                DeriveShades(look);
+            }
+            look.cheek = Color::Hex(0xD8FF60, 0.55f);
+            break;
+        case Mood::Woman:
+            if (plain) {
+                look.base = engine::Lerp(look.base, Color::Hex(0xFF9CD0), 0.12f);
+                DeriveShades(look);
+            }
+            look.cheek = palette::Blush.WithAlpha(std::min(1.f, look.cheek.a * 1.25f + 0.1f));
+            break;
+        case Mood::Normal: break;
+    }
+    return look;
+}
+
+void DrawMoodBehind(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look) {
+    if (mood == Mood::Radioactive) {
+        c.Shadow(shape.outline, kToxic.WithAlpha(look.black ? 0.5f : 0.8f), 18.f);
+    } else if (mood == Mood::Evil) {
+        for (float side : {-1.f, 1.f}) {
+            float deg = -90.f + side * 34.f;
+            Horn(c, OnOutline(shape, deg, -6.f), deg + side * 8.f, 0.95f);
+        }
+    }
+}
+
+void DrawMoodOnTop(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look) {
+    switch (mood) {
+        case Mood::Evil:
+            // A brooding shade over the brow.
+            c.PushClip(shape.outline);
+            c.Shadow(Path::Ellipse(OnOutline(shape, -90.f, -10.f), {180.f, 70.f}), look.dark.WithAlpha(0.45f), 30.f);
+            c.PopClip();
+            break;
+        case Mood::Radioactive: {
+            c.PushClip(shape.outline);
+            for (auto [deg, in, r] : {std::tuple{200.f, 40.f, 20.f}, {-20.f, 46.f, 16.f}, {130.f, 36.f, 14.f}, {60.f, 30.f, 12.f},
+                                      {-150.f, 44.f, 11.f}}) {
+                ToxicSpot(c, OnOutline(shape, deg, -in), r);
+            }
+            c.PopClip();
+            HazardBadge(c, OnOutline(shape, -42.f, -52.f), 22.f);
+            // Glowing motes floating off.
+            for (auto [deg, out, r] : {std::tuple{-60.f, 26.f, 6.f}, {-130.f, 34.f, 4.5f}, {-10.f, 22.f, 4.f}, {190.f, 20.f, 5.f}}) {
+                Vec2 p = OnOutline(shape, deg, out);
+                c.Fill(Path::Circle(p, r * 2.2f), Paint::Radial(p, r * 2.2f, kToxic.WithAlpha(0.6f), kToxic.WithAlpha(0.f)));
+                c.Fill(Path::Circle(p, r), kToxicCore);
+            }
+            break;
+        }
+        case Mood::Woman: {
+            float deg = shape.behind == nullptr && shape.onTop == nullptr ? -62.f : -58.f;
+            Color ribbon = look.gold ? Color::Hex(0xFF6FA8) : look.black ? Color::Hex(0xC23A7A) : Color::Hex(0xFF5FA2);
+            DrawBow(c, OnOutline(shape, deg, -10.f), 56.f, 24.f, ribbon);
+            break;
+        }
+        case Mood::Normal: break;
+    }
+}
+
+void DrawBow(Canvas& c, Vec2 at, float size, float degrees, const Color& color) {
+    c.Save();
+    c.Translate(at);
+    c.Rotate(degrees);
+    c.Scale(size / 56.f, size / 56.f);
+    Color edge = Shade(color, -0.5f);
+    Paint fill = Paint::Linear({0.f, -40.f}, {0.f, 40.f}, Shade(color, 0.35f), Shade(color, -0.15f));
+    // Tails first, then the two loops and the knot.
+    for (float side : {-1.f, 1.f}) {
+        Path tail;
+        tail.MoveTo({side * 6.f, 6.f}).LineTo({side * 30.f, 60.f}).LineTo({side * 16.f, 54.f}).LineTo({side * 8.f, 66.f}).LineTo({-side * 6.f, 12.f}).Close();
+        c.Stroke(tail, 10.f, edge);
+        c.Fill(tail, fill);
+    }
+    for (float side : {-1.f, 1.f}) {
+        Path loop;
+        loop.MoveTo({0.f, 0.f}).CubicTo({side * 20.f, -46.f}, {side * 66.f, -44.f}, {side * 58.f, 0.f});
+        loop.CubicTo({side * 66.f, 40.f}, {side * 20.f, 44.f}, {0.f, 0.f}).Close();
+        c.Stroke(loop, 10.f, edge);
+        c.Fill(loop, fill);
+        c.Stroke(Path().MoveTo({side * 14.f, -4.f}).QuadTo({side * 34.f, -8.f}, {side * 44.f, -2.f}), 4.f, edge.WithAlpha(0.5f));
+        for (auto [x, y] : {std::pair{34.f, -18.f}, {44.f, 14.f}, {22.f, 12.f}}) {
+            c.Fill(Path::Circle({side * x, y}, 4.5f), palette::White.WithAlpha(0.85f));
+        }
+    }
+    Path knot = Path::RoundedRect({-13.f, -16.f, 26.f, 32.f}, 10.f);
+    c.Stroke(knot, 10.f, edge);
+    c.Fill(knot, Shade(color, 0.1f));
+    c.Fill(Path::Ellipse({-4.f, -7.f}, {5.f, 4.f}), palette::White.WithAlpha(0.6f));
+    c.Restore();
+}
+
+}  // namespace pofo::art
