@@ -40,7 +40,8 @@ const engine::Drawing& PofoWhole();
 inline constexpr int kPofoShapeCount = 5, kPofoStateCount = 4;
 
 // The body, eyes and mouth of one shape in one state; rtx picks the glossy "ray-traced"
-// variant where one exists (else the plain one). Out-of-range values give Circle/Normal.
+// variant where one exists (else the plain one). Out-of-range values give the plain
+// Circle/Normal drawing.
 // Same design box and stacking as PofoBody/PofoEyes/PofoMouth, which are Circle/Normal.
 const engine::Drawing& PofoBodyOf(int shape, int state, bool rtx);
 const engine::Drawing& PofoEyesOf(int shape, int state, bool rtx);

@@ -23,7 +23,8 @@ bool InRange(int shape, int state) {
 bool RtxDrawn(int, int state) { return state != static_cast<int>(Mood::Woman); }
 
 int Index(int shape, int state, bool rtx) {
-    if (!InRange(shape, state)) shape = state = 0;
+    // Unknown values get the plain round Pofo, as PofoHasRtx says they have no glossy one.
+    if (!InRange(shape, state)) return 0;
     if (rtx && !RtxDrawn(shape, state)) rtx = false;
     return (shape * kPofoStateCount + state) * 2 + (rtx ? 1 : 0);
 }

@@ -64,6 +64,9 @@ void DrawMoodOnTop(engine::Canvas& c, const ShapeArt& shape, Mood mood, const Po
 void DrawRtxBody(engine::Canvas& c, const ShapeArt& shape, const PofoLook& look);
 void DrawRtxEye(engine::Canvas& c, Vec2 center, Vec2 radii);
 
+// Clothes and props take the whole-body effects too: gold and black tint them.
+Color Cloth(const PofoLook& look, Color c);
+
 // A ribbon bow centred at `at`, `size` ~ half its width.
 void DrawBow(engine::Canvas& c, Vec2 at, float size, float degrees, const Color& color);
 

@@ -13,13 +13,6 @@ using engine::Path;
 
 namespace {
 
-// Clothes and props take the whole-body effects too.
-Color Cloth(const PofoLook& look, Color c) {
-    if (look.gold) return engine::Lerp(c, palette::Gold, 0.6f);
-    if (look.black) return engine::Lerp(c, Color::Hex(0x2A2436), 0.75f);
-    return c;
-}
-
 // Mirrors what `draw` paints about the vertical middle of the box.
 template <typename F>
 void BothSides(Canvas& c, F draw) {
@@ -37,6 +30,12 @@ void FillPart(Canvas& c, const Path& p, const PofoLook& look, float top, float b
 }
 
 }  // namespace
+
+Color Cloth(const PofoLook& look, Color c) {
+    if (look.gold) return engine::Lerp(c, palette::Gold, 0.6f);
+    if (look.black) return engine::Lerp(c, Color::Hex(0x2A2436), 0.75f);
+    return c;
+}
 
 void SquareTop(Canvas& c, const PofoLook& look) {
     const Path& body = ShapeOf(Form::Square).outline;
@@ -118,27 +117,40 @@ void MamaApron(Canvas& c, const PofoLook& look) {
     const Path& body = ShapeOf(Form::Mama).outline;
     Color cloth = Cloth(look, Color::Hex(0xFFFDF7));
     Color trim = Cloth(look, Color::Hex(0xFF8FB4));
-    c.PushClip(body);
-    // Waistband sagging with the belly, the apron hanging from it.
+    Color seam = Shade(trim, -0.4f);
+    // The apron hangs from a waistband that sags with the belly; its frilled hem shows
+    // below the body.
     Path apron;
-    apron.MoveTo({156.f, 404.f}).CubicTo({210.f, 420.f}, {302.f, 420.f}, {356.f, 404.f});
-    apron.LineTo({372.f, 500.f}).LineTo({140.f, 500.f}).Close();
-    c.Shadow(apron, Color{0.1f, 0.05f, 0.2f, 0.25f}, 6.f, {0.f, 4.f});
-    c.Fill(apron, Paint::Linear({0.f, 404.f}, {0.f, 480.f}, cloth, Shade(cloth, -0.08f)));
-    c.Stroke(apron, 6.f, Shade(trim, -0.35f));
+    apron.MoveTo({150.f, 396.f}).CubicTo({210.f, 410.f}, {302.f, 410.f}, {362.f, 396.f});
+    apron.CubicTo({372.f, 430.f}, {380.f, 456.f}, {384.f, 474.f});
+    for (int i = 0; i < 7; ++i) {
+        float x0 = 384.f - i * (256.f / 7.f), x1 = x0 - 256.f / 7.f;
+        apron.QuadTo({(x0 + x1) * 0.5f, 494.f}, {x1, 474.f});
+    }
+    apron.CubicTo({132.f, 456.f}, {140.f, 430.f}, {150.f, 396.f}).Close();
+    c.Shadow(apron, Color{0.1f, 0.05f, 0.2f, 0.3f}, 6.f, {0.f, 4.f});
+    c.Stroke(apron, 10.f, seam);
+    c.Fill(apron, Paint::Linear({0.f, 396.f}, {0.f, 490.f}, cloth, Shade(cloth, -0.1f)));
+    c.Stroke(Path().MoveTo({140.f, 462.f}).CubicTo({200.f, 470.f}, {312.f, 470.f}, {372.f, 462.f}), 5.f, trim.WithAlpha(0.8f));
+    c.PushClip(body);
     Path band;
-    band.MoveTo({20.f, 386.f}).CubicTo({160.f, 428.f}, {352.f, 428.f}, {492.f, 386.f});
-    c.Stroke(band, 18.f, Shade(trim, -0.35f));
-    c.Stroke(band, 10.f, trim);
+    band.MoveTo({20.f, 378.f}).CubicTo({160.f, 418.f}, {352.f, 418.f}, {492.f, 378.f});
+    c.Stroke(band, 22.f, seam);
+    c.Stroke(band, 13.f, trim);
     c.PopClip();
     // A heart pocket.
     Path heart;
-    heart.MoveTo({256.f, 462.f});
-    heart.CubicTo({226.f, 444.f}, {222.f, 424.f}, {240.f, 420.f}).QuadTo({252.f, 418.f}, {256.f, 430.f});
-    heart.QuadTo({260.f, 418.f}, {272.f, 420.f}).CubicTo({290.f, 424.f}, {286.f, 444.f}, {256.f, 462.f}).Close();
+    heart.MoveTo({256.f, 458.f});
+    heart.CubicTo({226.f, 440.f}, {222.f, 420.f}, {240.f, 416.f}).QuadTo({252.f, 414.f}, {256.f, 426.f});
+    heart.QuadTo({260.f, 414.f}, {272.f, 416.f}).CubicTo({290.f, 420.f}, {286.f, 440.f}, {256.f, 458.f}).Close();
     c.Fill(heart, trim);
-    c.Stroke(heart, 4.f, Shade(trim, -0.35f));
+    c.Stroke(heart, 4.f, seam);
     c.Stroke(body, 11.f, look.outline);
+    // Re-draw the hem over the outline so the apron sits in front.
+    c.PushClip(Path::Rect({100.f, 462.f, 312.f, 50.f}));
+    c.Stroke(apron, 10.f, seam);
+    c.Fill(apron, Paint::Linear({0.f, 396.f}, {0.f, 490.f}, cloth, Shade(cloth, -0.1f)));
+    c.PopClip();
 }
 
 void GombSugar(Canvas& c, const PofoLook& look) {

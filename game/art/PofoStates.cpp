@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/art/ArtKit.h"
+#include "game/art/PofoArt.h"
 #include "game/art/PofoParts.h"
 
 namespace pofo::art {
@@ -62,7 +63,7 @@ PofoLook StateLook(const Material& m, Mood mood) {
     switch (mood) {
         case Mood::Evil:
             if (plain) {
-                look.base = Shade(engine::Lerp(look.base, Color::Hex(0x5A2350), 0.35f), -0.22f);
+                look.base = Shade(engine::Lerp(look.base, Color::Hex(0x6E1E52), 0.42f), -0.16f);
                 DeriveShades(look);
             } else if (look.gold) {
                 look.base = Shade(look.base, -0.18f);
@@ -72,7 +73,10 @@ PofoLook StateLook(const Material& m, Mood mood) {
             break;
         case Mood::Radioactive:
             if (plain) {
-                look.base = engine::Lerp(look.base, kToxic, 0.55f);
+                // Always toxic green; the hue only leans it, and illness still dulls it.
+                engine::Hsv toxic = engine::ToHsv(Color::Hex(0x62E052));
+                toxic.h = std::fmod(toxic.h + m.GetFloat(kPofoHue, 0.f) * 0.3f + 1.f, 1.f);
+                look.base = engine::Lerp(engine::FromHsv(toxic), look.base, 0.15f + 0.35f * look.sick);
                 DeriveShades(look);
             }
             look.cheek = Color::Hex(0xD8FF60, 0.55f);
@@ -115,7 +119,7 @@ void DrawMoodOnTop(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& 
                 ToxicSpot(c, OnOutline(shape, deg, -in), r);
             }
             c.PopClip();
-            HazardBadge(c, OnOutline(shape, -42.f, -52.f), 22.f);
+            HazardBadge(c, OnOutline(shape, 38.f, -50.f), 22.f);
             // Glowing motes floating off.
             for (auto [deg, out, r] : {std::tuple{-60.f, 26.f, 6.f}, {-130.f, 34.f, 4.5f}, {-10.f, 22.f, 4.f}, {190.f, 20.f, 5.f}}) {
                 Vec2 p = OnOutline(shape, deg, out);

@@ -135,6 +135,17 @@ void ShapeSheets(const std::filesystem::path& out) {
     forms.push_back({"evolution 1 black", &PofoEvolutionForm(0), k(kBlackEffect), pet});
     forms.push_back({"evolution 2 holo", &PofoEvolutionForm(1), k(kHologram), pet});
     Sheet((out / "pofo_forms.png").string(), forms, 6, Color::Hex(0xF3EEFF));
+
+    // A few at full size, to check the line work.
+    const Vec2i big{420, 420};
+    Sheet((out / "pofo_detail.png").string(),
+          {{"PofoMama", &Stacked(3, 0, false), {}, big},
+           {"skibidi", &SkibidiStacked(0), {}, big},
+           {"angel", &PofoEvolutionForm(1), {}, big},
+           {"Circle RTX", &Stacked(0, 0, true), {}, big},
+           {"Gomb RTX", &Stacked(4, 0, true), {}, big},
+           {"Pexu radioactive RTX", &Stacked(2, 2, true), {}, big}},
+          3, Color::Hex(0xF3EEFF));
 }
 
 }  // namespace
