@@ -84,7 +84,6 @@ void DrawBubble(Canvas& c, Vec2 at, float radius, float show) {
 
 void DrawDirt(Canvas& c, const ShapeArt& shape, float level) {
     if (level <= 0.01f) return;
-    c.PushClip(shape.outline);
     // A dull brown film over the whole body first.
     c.Fill(shape.outline, Color::Hex(0x6B4A2A, 0.22f * level));
     for (const Spot& s : kDirt) {
@@ -103,7 +102,6 @@ void DrawDirt(Canvas& c, const ShapeArt& shape, float level) {
         c.Fill(Path::Circle({-s.rx * 1.15f, -s.ry * 0.5f}, std::max(2.5f, s.ry * 0.16f)), Color::Hex(0x5C3A1E, 0.6f * show));
         c.Restore();
     }
-    c.PopClip();
 }
 
 void DrawFoam(Canvas& c, const ShapeArt& shape, float level) {
@@ -129,26 +127,37 @@ void DrawShapeBody(Canvas& c, const Material& m, const ShapeArt& shape, Mood moo
     PofoLook look = StateLook(m, mood);
     BeginLook(c, look);
     const Path& body = shape.outline;
-    float ground = shape.ring.empty() ? 462.f : OnOutline(shape, 90.f).y;
+    float ground = OnOutline(shape, 90.f).y;
     float half = (OnOutline(shape, 0.f).x - OnOutline(shape, 180.f).x) * 0.5f;
     GroundShadow(c, {256.f, ground + 4.f}, {half * 0.88f, 20.f}, look.hologram ? 0.f : rtx ? 0.5f : 0.35f);
+    if (rtx && !look.hologram) {
+        // Light through the jelly lands as a coloured caustic in the shadow.
+        Vec2 at{256.f + half * 0.3f, ground + 6.f};
+        c.Fill(Path::Ellipse(at, {half * 0.36f, 9.f}), Paint::Radial(at, {half * 0.36f, 9.f}, {{0.f, look.light.WithAlpha(0.75f)}, {1.f, look.light.WithAlpha(0.f)}}));
+    }
     DrawMoodBehind(c, shape, mood, look);
     if (shape.behind) shape.behind(c, look);
-    engine::RectF box{shape.center.x - half, shape.center.y - half, half * 2.f, half * 2.f};
-    Vec2 lightAt{box.x + box.w * 0.38f, box.y + box.h * 0.21f};
-    c.Fill(body, Paint::Radial(lightAt, {half * 1.76f, half * 1.7f}, {{0.f, look.light}, {0.42f, look.base}, {1.f, look.dark}}));
+    Vec2 lightAt{shape.center.x - half * 0.24f, shape.center.y - half * 0.58f};
+    // The glossy look deepens the edges, as occlusion does.
+    std::vector<engine::GradientStop> shading = {{0.f, look.light}, {0.42f, look.base}, {1.f, look.dark}};
+    if (rtx) shading = {{0.f, look.light}, {0.38f, look.base}, {0.8f, look.dark}, {1.f, engine::Lerp(look.dark, look.outline, 0.6f)}};
+    c.Fill(body, Paint::Radial(lightAt, {half * 1.76f, half * 1.7f}, std::move(shading)));
 
+    // Everything painted on the surface shares one clip.
     c.PushClip(body);
     // Bounce light off the floor and a darker belly make it round.
     c.Shadow(Path::Ellipse({256.f, ground + 58.f}, {half * 1.25f, 120.f}), look.dark.WithAlpha(0.55f), 30.f);
     c.Shadow(Path::Ellipse({256.f, ground + 24.f}, {half * 0.75f, 24.f}), look.light.WithAlpha(0.35f), 10.f);
-    c.PopClip();
-
+    if (shape.inside) shape.inside(c, look);
+    DrawMoodInside(c, shape, mood, look);
+    if (rtx) DrawRtxInside(c, shape, look);
     DrawCheeks(c, shape.face, look.cheek);
     DrawDirt(c, shape, std::clamp(m.GetFloat(kDirtyLevel, 0.f), 0.f, 1.f));
+    c.PopClip();
+
     c.Stroke(body, 11.f, look.outline);
     if (shape.onTop) shape.onTop(c, look);
-    if (rtx) DrawRtxBody(c, shape, look);
+    if (rtx) DrawRtxOnTop(c, shape, look);
     Gloss(c, shape.gloss, shape.glossRadii, shape.glossAngle, look.black ? 0.35f : 0.85f);
     Vec2 dot = OnOutline(shape, -96.f, -34.f);
     c.Fill(Path::Circle(dot, 10.f), palette::White.WithAlpha(look.black ? 0.35f : 0.8f));

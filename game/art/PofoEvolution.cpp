@@ -85,10 +85,10 @@ void Wing(Canvas& c, const PofoLook& look) {
             // Rotating +y by 60..150 degrees fans the feathers from down-left to up-left.
             float deg = 150.f - i * 22.f + row * 6.f;
             c.Save();
-            c.Translate({140.f, 210.f + row * 16.f});
+            c.Translate({150.f, 216.f + row * 16.f});
             c.Rotate(deg);
             Path f;
-            float l = (150.f + i * 14.f) * len;
+            float l = (112.f + i * 8.f) * len;
             f.MoveTo({-18.f, 0.f}).CubicTo({-22.f, l * 0.6f}, {-8.f, l}, {0.f, l}).CubicTo({10.f, l}, {22.f, l * 0.6f}, {18.f, 0.f}).Close();
             c.Stroke(f, 12.f, Shade(shade, -0.5f));
             c.Fill(f, Paint::Linear({0.f, 0.f}, {0.f, l}, feather, shade));

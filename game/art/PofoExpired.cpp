@@ -102,9 +102,9 @@ void DrawExpired(Canvas& c, const Material& m, Vec2) {
                                  {300.f, 130.f, 24.f, 4}, {410.f, 400.f, 26.f, 5}}) {
         MouldPatch(c, {x, y}, r, seed);
     }
-    c.PopClip();
     DrawCheeks(c, shape.face, body.cheek);
     DrawDirt(c, shape, std::clamp(m.GetFloat(kDirtyLevel, 0.f), 0.f, 1.f));
+    c.PopClip();
     c.Stroke(shape.outline, 11.f, body.outline);
     Gloss(c, shape.gloss, shape.glossRadii * 0.8f, shape.glossAngle, 0.35f);
     c.Restore();

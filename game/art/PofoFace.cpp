@@ -107,7 +107,8 @@ void DrawFaceEyes(Canvas& c, const Material& m, const FaceLayout& face, Mood moo
         Vec2 center{at.x + lookAt.x * 9.f, at.y + lookAt.y * 7.f};
         if (mood == Mood::Woman) {
             // Eyeshadow.
-            c.Shadow(Path::Ellipse({at.x + side * 4.f, at.y - r.y * 0.55f}, {r.x * 1.1f, r.y * 0.6f}), Color::Hex(0xB05CD8, 0.45f), 8.f);
+            Vec2 lid{at.x + side * 4.f, at.y - r.y * 0.55f}, lr{r.x * 1.3f, r.y * 0.8f};
+            c.Fill(Path::Ellipse(lid, lr), Paint::Radial(lid, lr, {{0.f, Color::Hex(0xB05CD8, 0.5f)}, {0.55f, Color::Hex(0xB05CD8, 0.35f)}, {1.f, Color::Hex(0xB05CD8, 0.f)}}));
         } else if (mood == Mood::Radioactive && !shut) {
             c.Fill(Path::Ellipse(center, r * 1.45f), Paint::Radial(center, r * 1.45f, {{0.f, Color::Hex(0x9CFF5A, 0.55f)}, {1.f, Color::Hex(0x9CFF5A, 0.f)}}));
         }

@@ -33,8 +33,10 @@ struct ShapeArt {
     Vec2 gloss;
     Vec2 glossRadii;
     float glossAngle;
-    // Parts behind the body (fins, hair) and on it (apron, fuse), in the body's colours.
+    // Parts behind the body (fins, hair), on it inside the body's clip (markings, apron),
+    // and over its outline (hem, fuse), in the body's colours.
     void (*behind)(engine::Canvas&, const PofoLook&) = nullptr;
+    void (*inside)(engine::Canvas&, const PofoLook&) = nullptr;
     void (*onTop)(engine::Canvas&, const PofoLook&) = nullptr;
     std::vector<Vec2> ring;  // the outline flattened, for the rays
 };
@@ -53,15 +55,20 @@ void DrawShapeBody(engine::Canvas& c, const engine::Material& m, const ShapeArt&
 void DrawFaceEyes(engine::Canvas& c, const engine::Material& m, const FaceLayout& face, Mood mood, bool rtx);
 void DrawFaceMouth(engine::Canvas& c, const engine::Material& m, const FaceLayout& face, Mood mood, bool rtx);
 
-// Body pieces shared by the layer routines and the special forms.
+// Body pieces shared by the layer routines and the special forms. DrawDirt expects the
+// caller to have clipped to the body.
 void DrawDirt(engine::Canvas& c, const ShapeArt& shape, float level);
 void DrawFoam(engine::Canvas& c, const ShapeArt& shape, float level);
 void DrawCheeks(engine::Canvas& c, const FaceLayout& face, const Color& cheek);
-// The state's marks behind the body (glow) and on it (horns, hazard spots, bow).
+// The state's marks behind the body (glow, horns), inside its clip (shade, hazard spots)
+// and over it (badge, bow).
 void DrawMoodBehind(engine::Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look);
+void DrawMoodInside(engine::Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look);
 void DrawMoodOnTop(engine::Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look);
-// The "ray-traced" pass over a finished body: occlusion, rim light, reflections, specular.
-void DrawRtxBody(engine::Canvas& c, const ShapeArt& shape, const PofoLook& look);
+// The "ray-traced" pass: occlusion, rim light and mirrored floor inside the body's clip,
+// then reflections and hard specular highlights over it.
+void DrawRtxInside(engine::Canvas& c, const ShapeArt& shape, const PofoLook& look);
+void DrawRtxOnTop(engine::Canvas& c, const ShapeArt& shape, const PofoLook& look);
 void DrawRtxEye(engine::Canvas& c, Vec2 center, Vec2 radii);
 
 // Clothes and props take the whole-body effects too: gold and black tint them.

@@ -36,28 +36,28 @@ float HalfWidth(const ShapeArt& s) { return (OnOutline(s, 0.f).x - OnOutline(s, 
 
 }  // namespace
 
-void DrawRtxBody(Canvas& c, const ShapeArt& shape, const PofoLook& look) {
-    const Path& body = shape.outline;
+void DrawRtxInside(Canvas& c, const ShapeArt& shape, const PofoLook& look) {
     float half = HalfWidth(shape);
     Vec2 bottom = OnOutline(shape, 90.f);
     Vec2 top = OnOutline(shape, -90.f);
     float dim = look.black ? 0.55f : 1.f;
-    c.PushClip(body);
-    // Ambient occlusion: the surface darkens where it meets the floor and at its edges.
-    c.Fill(body, Paint::Radial({shape.center.x - half * 0.15f, shape.center.y - half * 0.2f}, {half * 1.25f, half * 1.25f},
-                               {{0.f, look.dark.WithAlpha(0.f)}, {0.7f, look.dark.WithAlpha(0.f)}, {1.f, look.outline.WithAlpha(0.45f)}}));
-    c.Shadow(Path::Ellipse({bottom.x, bottom.y + 10.f}, {half * 0.8f, 34.f}), look.outline.WithAlpha(0.55f), 16.f);
-    // The floor mirrored in the lower half.
-    c.Fill(Path::Ellipse({shape.center.x, bottom.y + 40.f}, {half * 1.1f, 110.f}),
-           Paint::Linear({0.f, bottom.y - 90.f}, {0.f, bottom.y}, kFloor.WithAlpha(0.f), kFloor.WithAlpha(0.28f * dim)));
-    // Rim light on the shadow side, in two soft bands.
-    Paint rim = Paint::Linear({shape.center.x - half * 0.3f, shape.center.y - half * 0.3f},
-                              {shape.center.x + half * 0.9f, shape.center.y + half * 0.7f}, kRim.WithAlpha(0.f),
-                              kRim.WithAlpha(0.85f * dim));
-    c.Stroke(body, 44.f, rim.WithOpacity(0.3f));
-    c.Stroke(body, 22.f, rim.WithOpacity(0.65f));
-    c.PopClip();
-    c.Stroke(body, 5.f, look.outline);
+    // Occlusion where the body meets the floor, with the floor mirrored just above it.
+    Vec2 seat{bottom.x, bottom.y + 6.f};
+    c.Fill(Path::Ellipse(seat, {half, 60.f}),
+           Paint::Radial(seat, {half, 60.f}, {{0.f, look.outline.WithAlpha(0.5f)}, {0.55f, kFloor.WithAlpha(0.3f * dim)}, {1.f, kFloor.WithAlpha(0.f)}}));
+    // Rim light on the shadow side: a ring of light centred up towards the key light, so
+    // only the far edge of the body reaches it.
+    float tall = (bottom.y - top.y) * 0.5f;
+    Vec2 from{shape.center.x - half * 0.3f, (top.y + bottom.y) * 0.5f - tall * 0.3f};
+    Vec2 r{half * 1.42f, tall * 1.42f};
+    Color rim = kRim.WithAlpha(0.75f * dim);
+    c.Fill(Path::Ellipse(from, r), Paint::Radial(from, r, {{0.f, rim.WithAlpha(0.f)}, {0.84f, rim.WithAlpha(0.f)}, {0.93f, rim}, {1.f, rim.WithAlpha(0.f)}}));
+}
+
+void DrawRtxOnTop(Canvas& c, const ShapeArt& shape, const PofoLook& look) {
+    float half = HalfWidth(shape);
+    Vec2 top = OnOutline(shape, -90.f);
+    float dim = look.black ? 0.55f : 1.f;
     // Mirrored window up on the lit side, and a second, dimmer one low on the rim.
     WindowReflection(c, Lerp(shape.center, top, 0.55f) + Vec2{-half * 0.46f, 0.f}, half * 0.2f, -18.f, 0.7f * dim);
     WindowReflection(c, OnOutline(shape, 30.f, -34.f), half * 0.09f, 40.f, 0.4f * dim);

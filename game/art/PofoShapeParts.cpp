@@ -1,6 +1,9 @@
 // What makes the character shapes more than outlines: the cube's top face, Pexu's fins and
 // belly, PofoMama's bun and apron, Gomb's sugar coat and sprouting fuse.
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "game/art/ArtKit.h"
 #include "game/art/PofoParts.h"
@@ -13,16 +16,8 @@ using engine::Path;
 
 namespace {
 
-// Mirrors what `draw` paints about the vertical middle of the box.
-template <typename F>
-void BothSides(Canvas& c, F draw) {
-    draw();
-    c.Save();
-    c.Translate({512.f, 0.f});
-    c.Scale(-1.f, 1.f);
-    draw();
-    c.Restore();
-}
+// About the vertical middle of the box.
+const engine::Affine2 kMirror = engine::Affine2::Translate({512.f, 0.f}) * engine::Affine2::Scale(-1.f, 1.f);
 
 void FillPart(Canvas& c, const Path& p, const PofoLook& look, float top, float bottom) {
     c.Stroke(p, 20.f, look.outline);
@@ -37,9 +32,7 @@ Color Cloth(const PofoLook& look, Color c) {
     return c;
 }
 
-void SquareTop(Canvas& c, const PofoLook& look) {
-    const Path& body = ShapeOf(Form::Square).outline;
-    c.PushClip(body);
+void SquareFaces(Canvas& c, const PofoLook& look) {
     // The top face catches the light; its front edge bends like a soft lid.
     Path top;
     top.MoveTo({60.f, 100.f}).LineTo({452.f, 100.f}).LineTo({452.f, 190.f});
@@ -48,30 +41,27 @@ void SquareTop(Canvas& c, const PofoLook& look) {
     c.Stroke(Path().MoveTo({80.f, 192.f}).CubicTo({160.f, 214.f}, {352.f, 214.f}, {432.f, 192.f}), 6.f,
              look.dark.WithAlpha(0.28f));
     // Side faces turn away from the light.
-    c.Fill(Path::Rect({60.f, 100.f, 392.f, 380.f}),
-           Paint::Linear({70.f, 0.f}, {442.f, 0.f},
-                         {{0.f, look.dark.WithAlpha(0.3f)}, {0.16f, look.dark.WithAlpha(0.f)}, {0.84f, look.dark.WithAlpha(0.f)},
-                          {1.f, look.dark.WithAlpha(0.4f)}}));
-    c.PopClip();
-    c.Stroke(body, 11.f, look.outline);
+    for (auto [x0, x1, alpha] : {std::tuple{60.f, 130.f, 0.3f}, {452.f, 382.f, 0.4f}}) {
+        c.Fill(Path::Rect({std::min(x0, x1), 100.f, 70.f, 380.f}),
+               Paint::Linear({x0, 0.f}, {x1, 0.f}, look.dark.WithAlpha(alpha), look.dark.WithAlpha(0.f)));
+    }
 }
 
 void PexuFins(Canvas& c, const PofoLook& look) {
-    // Side fins: fans with a scalloped edge and ribs.
-    BothSides(c, [&] {
-        Path fin;
-        fin.MoveTo({112.f, 318.f});
-        fin.CubicTo({80.f, 290.f}, {34.f, 280.f}, {22.f, 300.f});
-        fin.QuadTo({40.f, 322.f}, {20.f, 340.f});
-        fin.QuadTo({44.f, 356.f}, {30.f, 380.f});
-        fin.CubicTo({56.f, 392.f}, {90.f, 388.f}, {112.f, 372.f});
-        fin.Close();
-        FillPart(c, fin, look, 290.f, 390.f);
-        for (auto [x, y] : {std::pair{40.f, 304.f}, {40.f, 340.f}, {46.f, 374.f}}) {
-            c.Stroke(Path().MoveTo({108.f, 344.f}).QuadTo({76.f, (y + 344.f) * 0.5f}, {x + 8.f, y}), 5.f, look.dark.WithAlpha(0.6f));
-        }
-    });
-    // The crest along the crown.
+    // Side fins: fans with a scalloped edge and ribs; a crest along the crown.
+    Path fin;
+    fin.MoveTo({112.f, 318.f});
+    fin.CubicTo({80.f, 290.f}, {34.f, 280.f}, {22.f, 300.f});
+    fin.QuadTo({40.f, 322.f}, {20.f, 340.f});
+    fin.QuadTo({44.f, 356.f}, {30.f, 380.f});
+    fin.CubicTo({56.f, 392.f}, {90.f, 388.f}, {112.f, 372.f});
+    fin.Close();
+    Path ribs;
+    for (auto [x, y] : {std::pair{40.f, 304.f}, {40.f, 340.f}, {46.f, 374.f}}) {
+        ribs.MoveTo({108.f, 344.f}).QuadTo({76.f, (y + 344.f) * 0.5f}, {x + 8.f, y});
+    }
+    // Rasterizing costs by the bounding box, so each part goes down on its own.
+    for (const Path& f : {fin, fin.Transformed(kMirror)}) FillPart(c, f, look, 290.f, 390.f);
     Path crest;
     crest.MoveTo({196.f, 140.f});
     crest.CubicTo({190.f, 100.f}, {206.f, 76.f}, {222.f, 66.f});
@@ -82,23 +72,21 @@ void PexuFins(Canvas& c, const PofoLook& look) {
     crest.CubicTo({326.f, 100.f}, {322.f, 124.f}, {316.f, 140.f});
     crest.Close();
     FillPart(c, crest, look, 40.f, 140.f);
+    Path crestRibs;
     for (auto [x, y] : {std::pair{222.f, 76.f}, {270.f, 54.f}, {320.f, 80.f}}) {
-        c.Stroke(Path().MoveTo({256.f, 132.f}).QuadTo({(x + 256.f) * 0.5f, 110.f}, {x, y + 10.f}), 5.f, look.dark.WithAlpha(0.6f));
+        crestRibs.MoveTo({256.f, 132.f}).QuadTo({(x + 256.f) * 0.5f, 110.f}, {x, y + 10.f});
     }
+    for (const Path& r : {ribs, ribs.Transformed(kMirror), crestRibs}) c.Stroke(r, 5.f, look.dark.WithAlpha(0.6f));
 }
 
 void PexuBelly(Canvas& c, const PofoLook& look) {
-    const Path& body = ShapeOf(Form::Pexu).outline;
-    c.PushClip(body);
-    c.Shadow(Path::Ellipse({256.f, 430.f}, {120.f, 48.f}), look.light.WithAlpha(0.5f), 12.f);
-    c.PopClip();
+    Vec2 at{256.f, 430.f};
+    c.Fill(Path::Ellipse(at, {150.f, 70.f}),
+           Paint::Radial(at, {150.f, 70.f}, {{0.f, look.light.WithAlpha(0.5f)}, {0.6f, look.light.WithAlpha(0.4f)}, {1.f, look.light.WithAlpha(0.f)}}));
     // Gill marks behind the cheeks.
-    BothSides(c, [&] {
-        for (float dx : {0.f, 16.f}) {
-            c.Stroke(Path().MoveTo({112.f + dx, 300.f}).QuadTo({100.f + dx, 322.f}, {108.f + dx, 346.f}), 6.f,
-                     look.dark.WithAlpha(0.55f));
-        }
-    });
+    Path gills;
+    for (float dx : {0.f, 16.f}) gills.MoveTo({112.f + dx, 300.f}).QuadTo({100.f + dx, 322.f}, {108.f + dx, 346.f});
+    for (const Path& g : {gills, gills.Transformed(kMirror)}) c.Stroke(g, 6.f, look.dark.WithAlpha(0.55f));
 }
 
 void MamaBun(Canvas& c, const PofoLook& look) {
@@ -113,31 +101,41 @@ void MamaBun(Canvas& c, const PofoLook& look) {
     c.Fill(Path::Ellipse({232.f, 72.f}, {16.f, 9.f}), palette::White.WithAlpha(look.black ? 0.25f : 0.6f));
 }
 
-void MamaApron(Canvas& c, const PofoLook& look) {
-    const Path& body = ShapeOf(Form::Mama).outline;
-    Color cloth = Cloth(look, Color::Hex(0xFFFDF7));
-    Color trim = Cloth(look, Color::Hex(0xFF8FB4));
-    Color seam = Shade(trim, -0.4f);
-    // The apron hangs from a waistband that sags with the belly; its frilled hem shows
-    // below the body.
-    Path apron;
-    apron.MoveTo({150.f, 396.f}).CubicTo({210.f, 410.f}, {302.f, 410.f}, {362.f, 396.f});
-    apron.CubicTo({372.f, 430.f}, {380.f, 456.f}, {384.f, 474.f});
+namespace {
+
+// The apron's panel: a sagging waist, straight sides and a scalloped hem below the body.
+constexpr float kHemTop = 458.f, kHemY = 474.f;
+constexpr Vec2 kWaist[2] = {{150.f, 396.f}, {362.f, 396.f}}, kHemCorner[2] = {{136.f, kHemY}, {376.f, kHemY}};
+
+void Scallops(Path& p) {
     for (int i = 0; i < 7; ++i) {
-        float x0 = 384.f - i * (256.f / 7.f), x1 = x0 - 256.f / 7.f;
-        apron.QuadTo({(x0 + x1) * 0.5f, 494.f}, {x1, 474.f});
+        float x0 = kHemCorner[1].x - i * (240.f / 7.f), x1 = x0 - 240.f / 7.f;
+        p.QuadTo({(x0 + x1) * 0.5f, kHemY + 20.f}, {x1, kHemY});
     }
-    apron.CubicTo({132.f, 456.f}, {140.f, 430.f}, {150.f, 396.f}).Close();
-    c.Shadow(apron, Color{0.1f, 0.05f, 0.2f, 0.3f}, 6.f, {0.f, 4.f});
+}
+
+float SideX(int side, float y) {
+    float t = (y - kWaist[side].y) / (kHemCorner[side].y - kWaist[side].y);
+    return kWaist[side].x + (kHemCorner[side].x - kWaist[side].x) * t;
+}
+
+Color ApronCloth(const PofoLook& look) { return Cloth(look, Color::Hex(0xFFFDF7)); }
+Color ApronTrim(const PofoLook& look) { return Cloth(look, Color::Hex(0xFF8FB4)); }
+
+}  // namespace
+
+void MamaApron(Canvas& c, const PofoLook& look) {
+    Color cloth = ApronCloth(look), trim = ApronTrim(look), seam = Shade(trim, -0.4f);
+    Path apron;
+    apron.MoveTo(kWaist[0]).CubicTo({210.f, 410.f}, {302.f, 410.f}, kWaist[1]).LineTo(kHemCorner[1]);
+    Scallops(apron);
+    apron.Close();
     c.Stroke(apron, 10.f, seam);
     c.Fill(apron, Paint::Linear({0.f, 396.f}, {0.f, 490.f}, cloth, Shade(cloth, -0.1f)));
-    c.Stroke(Path().MoveTo({140.f, 462.f}).CubicTo({200.f, 470.f}, {312.f, 470.f}, {372.f, 462.f}), 5.f, trim.WithAlpha(0.8f));
-    c.PushClip(body);
     Path band;
     band.MoveTo({20.f, 378.f}).CubicTo({160.f, 418.f}, {352.f, 418.f}, {492.f, 378.f});
     c.Stroke(band, 22.f, seam);
     c.Stroke(band, 13.f, trim);
-    c.PopClip();
     // A heart pocket.
     Path heart;
     heart.MoveTo({256.f, 458.f});
@@ -145,17 +143,24 @@ void MamaApron(Canvas& c, const PofoLook& look) {
     heart.QuadTo({260.f, 414.f}, {272.f, 416.f}).CubicTo({290.f, 420.f}, {286.f, 440.f}, {256.f, 458.f}).Close();
     c.Fill(heart, trim);
     c.Stroke(heart, 4.f, seam);
-    c.Stroke(body, 11.f, look.outline);
-    // Re-draw the hem over the outline so the apron sits in front.
-    c.PushClip(Path::Rect({100.f, 462.f, 312.f, 50.f}));
-    c.Stroke(apron, 10.f, seam);
-    c.Fill(apron, Paint::Linear({0.f, 396.f}, {0.f, 490.f}, cloth, Shade(cloth, -0.1f)));
-    c.PopClip();
+}
+
+void MamaHem(Canvas& c, const PofoLook& look) {
+    // The hem hangs in front of the body's outline.
+    Color cloth = ApronCloth(look), trim = ApronTrim(look), seam = Shade(trim, -0.4f);
+    Vec2 l{SideX(0, kHemTop), kHemTop}, r{SideX(1, kHemTop), kHemTop};
+    Path edge;
+    edge.MoveTo(r).LineTo(kHemCorner[1]);
+    Scallops(edge);
+    edge.LineTo(l);
+    c.Stroke(edge, 10.f, seam, engine::LineCap::Butt);
+    Path hem = edge;
+    hem.Close();
+    c.Fill(hem, Shade(cloth, -0.08f));
+    c.Stroke(Path().MoveTo({l.x + 4.f, kHemTop + 4.f}).LineTo({r.x - 4.f, kHemTop + 4.f}), 5.f, trim.WithAlpha(0.8f));
 }
 
 void GombSugar(Canvas& c, const PofoLook& look) {
-    const Path& body = ShapeOf(Form::Gomb).outline;
-    c.PushClip(body);
     // Sugar crystals: small squares, scattered by a fixed rule so they never move.
     for (int i = 0; i < 46; ++i) {
         float x = 80.f + std::fmod(i * 97.3f, 352.f), y = 160.f + std::fmod(i * 61.7f, 300.f);
@@ -165,7 +170,9 @@ void GombSugar(Canvas& c, const PofoLook& look) {
         c.Fill(Path::RoundedRect({-4.f, -4.f, 8.f, 8.f}, 2.f), palette::White.WithAlpha(look.black ? 0.18f : 0.45f));
         c.Restore();
     }
-    c.PopClip();
+}
+
+void GombFuse(Canvas& c, const PofoLook& look) {
     // The fuse grows out of a little cap and sprouts two leaves.
     Color metal = Cloth(look, Color::Hex(0x7D849C));
     Path cap = Path::RoundedRect({226.f, 128.f, 60.f, 30.f}, 10.f);

@@ -11,12 +11,14 @@ namespace pofo::art {
 using engine::Path;
 
 // Parts of the shapes, drawn in PofoShapeParts.cpp.
-void SquareTop(engine::Canvas& c, const PofoLook& look);
+void SquareFaces(engine::Canvas& c, const PofoLook& look);
 void PexuFins(engine::Canvas& c, const PofoLook& look);
 void PexuBelly(engine::Canvas& c, const PofoLook& look);
 void MamaBun(engine::Canvas& c, const PofoLook& look);
 void MamaApron(engine::Canvas& c, const PofoLook& look);
+void MamaHem(engine::Canvas& c, const PofoLook& look);
 void GombSugar(engine::Canvas& c, const PofoLook& look);
+void GombFuse(engine::Canvas& c, const PofoLook& look);
 
 namespace {
 
@@ -92,23 +94,23 @@ const ShapeArt& ShapeOf(Form form) {
         Make({"Circle", PofoBodyPath(), {256.f, 300.f},
               {{{190.f, 256.f}, {322.f, 256.f}}, {40.f, 54.f}, {256.f, 338.f}, 1.f,
                {{146.f, 322.f}, {366.f, 322.f}}, {36.f, 21.f}},
-              {176.f, 158.f}, {54.f, 30.f}, -38.f, nullptr, nullptr, {}}),
+              {176.f, 158.f}, {54.f, 30.f}, -38.f, nullptr, nullptr, nullptr, {}}),
         Make({"Square", SoftBox({70.f, 118.f, 372.f, 346.f}, 92.f, 12.f), {256.f, 300.f},
               {{{190.f, 272.f}, {322.f, 272.f}}, {38.f, 50.f}, {256.f, 354.f}, 1.f,
                {{138.f, 338.f}, {374.f, 338.f}}, {36.f, 20.f}},
-              {160.f, 186.f}, {56.f, 24.f}, -24.f, nullptr, SquareTop, {}}),
+              {160.f, 186.f}, {56.f, 24.f}, -24.f, nullptr, SquareFaces, nullptr, {}}),
         Make({"Pexu", Pear(), {256.f, 320.f},
               {{{206.f, 262.f}, {306.f, 262.f}}, {34.f, 46.f}, {256.f, 342.f}, 0.85f,
                {{150.f, 340.f}, {362.f, 340.f}}, {30.f, 18.f}},
-              {210.f, 160.f}, {36.f, 22.f}, -50.f, PexuFins, PexuBelly, {}}),
+              {210.f, 160.f}, {36.f, 22.f}, -50.f, PexuFins, PexuBelly, nullptr, {}}),
         Make({"PofoMama", Mama(), {256.f, 310.f},
               {{{186.f, 252.f}, {326.f, 252.f}}, {38.f, 48.f}, {256.f, 334.f}, 1.05f,
                {{126.f, 318.f}, {386.f, 318.f}}, {42.f, 24.f}},
-              {156.f, 172.f}, {62.f, 32.f}, -36.f, MamaBun, MamaApron, {}}),
+              {156.f, 172.f}, {62.f, 32.f}, -36.f, MamaBun, MamaApron, MamaHem, {}}),
         Make({"Gomb", Gumdrop(), {256.f, 330.f},
               {{{196.f, 300.f}, {316.f, 300.f}}, {36.f, 48.f}, {256.f, 378.f}, 0.95f,
                {{140.f, 366.f}, {372.f, 366.f}}, {32.f, 19.f}},
-              {178.f, 220.f}, {44.f, 26.f}, -44.f, nullptr, GombSugar, {}}),
+              {178.f, 220.f}, {44.f, 26.f}, -44.f, nullptr, GombSugar, GombFuse, {}}),
     };
     return shapes[std::clamp(static_cast<int>(form), 0, 4)];
 }

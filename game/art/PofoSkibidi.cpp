@@ -52,9 +52,9 @@ void DrawSkibidi(Canvas& c, const Material& m, Vec2) {
     c.Fill(head, Paint::Radial({205.f, 185.f}, {350.f, 340.f}, {{0.f, look.light}, {0.42f, look.base}, {1.f, look.dark}}));
     c.PushClip(head);
     c.Shadow(Path::Ellipse({256.f, kRimY + 20.f}, {200.f, 70.f}), look.dark.WithAlpha(0.6f), 24.f);
-    c.PopClip();
     DrawCheeks(c, ShapeOf(Form::Circle).face, look.cheek);
     DrawDirt(c, ShapeOf(Form::Circle), std::clamp(m.GetFloat(kDirtyLevel, 0.f), 0.f, 1.f));
+    c.PopClip();
     c.Stroke(head, 11.f, look.outline);
     c.PopClip();
     Gloss(c, {176.f, 158.f}, {54.f, 30.f}, -38.f, look.black ? 0.35f : 0.85f);

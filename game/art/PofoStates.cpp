@@ -2,6 +2,7 @@
 // radioactive one glows green with hazard spots, the woman wears a bow.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "game/art/ArtKit.h"
 #include "game/art/PofoArt.h"
@@ -95,7 +96,13 @@ PofoLook StateLook(const Material& m, Mood mood) {
 
 void DrawMoodBehind(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look) {
     if (mood == Mood::Radioactive) {
-        c.Shadow(shape.outline, kToxic.WithAlpha(look.black ? 0.5f : 0.8f), 18.f);
+        // A soft green glow around the body.
+        float half = (OnOutline(shape, 0.f).x - OnOutline(shape, 180.f).x) * 0.5f;
+        float tall = (OnOutline(shape, 90.f).y - OnOutline(shape, -90.f).y) * 0.5f;
+        Vec2 mid{shape.center.x, (OnOutline(shape, 90.f).y + OnOutline(shape, -90.f).y) * 0.5f};
+        Vec2 r{half + 28.f, tall + 28.f};
+        Color glow = kToxic.WithAlpha(look.black ? 0.45f : 0.7f);
+        c.Fill(Path::Ellipse(mid, r), Paint::Radial(mid, r, {{0.f, glow}, {0.8f, glow}, {0.9f, glow.WithAlpha(glow.a * 0.35f)}, {1.f, glow.WithAlpha(0.f)}}));
     } else if (mood == Mood::Evil) {
         for (float side : {-1.f, 1.f}) {
             float deg = -90.f + side * 34.f;
@@ -104,21 +111,23 @@ void DrawMoodBehind(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook&
     }
 }
 
+void DrawMoodInside(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look) {
+    if (mood == Mood::Evil) {
+        // A brooding shade over the brow.
+        Vec2 at = OnOutline(shape, -90.f, -10.f);
+        c.Fill(Path::Ellipse(at, {200.f, 90.f}),
+               Paint::Radial(at, {200.f, 90.f}, {{0.f, look.dark.WithAlpha(0.5f)}, {0.5f, look.dark.WithAlpha(0.3f)}, {1.f, look.dark.WithAlpha(0.f)}}));
+    } else if (mood == Mood::Radioactive) {
+        for (auto [deg, in, r] : {std::tuple{200.f, 40.f, 20.f}, {-20.f, 46.f, 16.f}, {130.f, 36.f, 14.f}, {60.f, 30.f, 12.f},
+                                  {-150.f, 44.f, 11.f}}) {
+            ToxicSpot(c, OnOutline(shape, deg, -in), r);
+        }
+    }
+}
+
 void DrawMoodOnTop(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look) {
     switch (mood) {
-        case Mood::Evil:
-            // A brooding shade over the brow.
-            c.PushClip(shape.outline);
-            c.Shadow(Path::Ellipse(OnOutline(shape, -90.f, -10.f), {180.f, 70.f}), look.dark.WithAlpha(0.45f), 30.f);
-            c.PopClip();
-            break;
         case Mood::Radioactive: {
-            c.PushClip(shape.outline);
-            for (auto [deg, in, r] : {std::tuple{200.f, 40.f, 20.f}, {-20.f, 46.f, 16.f}, {130.f, 36.f, 14.f}, {60.f, 30.f, 12.f},
-                                      {-150.f, 44.f, 11.f}}) {
-                ToxicSpot(c, OnOutline(shape, deg, -in), r);
-            }
-            c.PopClip();
             HazardBadge(c, OnOutline(shape, 38.f, -50.f), 22.f);
             // Glowing motes floating off.
             for (auto [deg, out, r] : {std::tuple{-60.f, 26.f, 6.f}, {-130.f, 34.f, 4.5f}, {-10.f, 22.f, 4.f}, {190.f, 20.f, 5.f}}) {
@@ -129,11 +138,11 @@ void DrawMoodOnTop(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& 
             break;
         }
         case Mood::Woman: {
-            float deg = shape.behind == nullptr && shape.onTop == nullptr ? -62.f : -58.f;
             Color ribbon = look.gold ? Color::Hex(0xFF6FA8) : look.black ? Color::Hex(0xC23A7A) : Color::Hex(0xFF5FA2);
-            DrawBow(c, OnOutline(shape, deg, -10.f), 56.f, 24.f, ribbon);
+            DrawBow(c, OnOutline(shape, -60.f, -10.f), 56.f, 24.f, ribbon);
             break;
         }
+        case Mood::Evil:
         case Mood::Normal: break;
     }
 }
