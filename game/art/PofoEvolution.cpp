@@ -60,7 +60,7 @@ void King(Canvas& c, const Material& m, const PofoLook& look) {
     c.Stroke(hem, 10.f, Shade(fur, -0.45f));
     c.Fill(hem, fur);
     for (float x = 40.f; x < 480.f; x += 44.f) c.Fill(Path::Ellipse({x, 477.f}, {4.f, 7.f}), palette::Ink);
-    Pofo(c, m, {256.f, 476.f}, 0.94f, false);
+    Pofo(c, m, {256.f, 466.f}, 1.f, false);
     // Crown.
     Color gold = look.black ? Color::Hex(0x8A7A40) : palette::Gold;
     Path crown;

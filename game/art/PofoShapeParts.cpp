@@ -99,6 +99,20 @@ void MamaBun(Canvas& c, const PofoLook& look) {
     swirl.QuadTo({238.f, 106.f}, {248.f, 88.f});
     c.Stroke(swirl, 7.f, look.dark.WithAlpha(0.7f));
     c.Fill(Path::Ellipse({232.f, 72.f}, {16.f, 9.f}), palette::White.WithAlpha(look.black ? 0.25f : 0.6f));
+    // A daisy tucked into the knot.
+    Vec2 at{312.f, 70.f};
+    Color petal = Cloth(look, palette::White), edge = Shade(Cloth(look, Color::Hex(0xE8B4C8)), -0.45f);
+    for (int i = 0; i < 6; ++i) {
+        c.Save();
+        c.Translate(at);
+        c.Rotate(i * 60.f);
+        Path p = Path::Ellipse({0.f, -13.f}, {7.f, 11.f});
+        c.Stroke(p, 5.f, edge);
+        c.Fill(p, petal);
+        c.Restore();
+    }
+    c.Fill(Path::Circle(at, 8.f), Cloth(look, Color::Hex(0xFFC93C)));
+    c.Stroke(Path::Circle(at, 8.f), 3.f, Shade(Cloth(look, Color::Hex(0xFFC93C)), -0.5f));
 }
 
 namespace {

@@ -139,9 +139,9 @@ void ShapeSheets(const std::filesystem::path& out) {
     // A few at full size, to check the line work.
     const Vec2i big{420, 420};
     Sheet((out / "pofo_detail.png").string(),
-          {{"PofoMama", &Stacked(3, 0, false), {}, big},
-           {"skibidi", &SkibidiStacked(0), {}, big},
-           {"angel", &PofoEvolutionForm(1), {}, big},
+          {{"PofoMama RTX", &Stacked(3, 0, true), {}, big},
+           {"Square evil RTX", &Stacked(1, 1, true), {}, big},
+           {"expired", &PofoExpiredBody(), {}, big},
            {"Circle RTX", &Stacked(0, 0, true), {}, big},
            {"Gomb RTX", &Stacked(4, 0, true), {}, big},
            {"Pexu radioactive RTX", &Stacked(2, 2, true), {}, big}},

@@ -72,7 +72,8 @@ int OnBorder(const Image& img) {
     return n;
 }
 
-// Each shape and state is its own picture: drawn, inside its box, and unlike every other.
+// Each shape, state and special form is its own picture: drawn, inside its box, and unlike
+// every other.
 TEST(PofoForms, EveryCombinationIsItsOwnPictureInsideTheBox) {
     std::vector<Combo> combos = Combos();
     std::vector<Image> pictures;
@@ -82,10 +83,20 @@ TEST(PofoForms, EveryCombinationIsItsOwnPictureInsideTheBox) {
         EXPECT_EQ(OnBorder(img), 0) << c.Name() << " runs out of its box";
         pictures.push_back(std::move(img));
     }
-    for (std::size_t i = 0; i < combos.size(); ++i) {
-        for (std::size_t j = i + 1; j < combos.size(); ++j) {
-            EXPECT_GT(Different(pictures[i], pictures[j]), kPx.x * kPx.y / 100)
-                << combos[i].Name() << " looks like " << combos[j].Name();
+    std::vector<std::string> names;
+    for (const Combo& c : combos) names.push_back(c.Name());
+    std::vector<const Drawing*> specials = {&PofoSkibidiBody(), &PofoExpiredBody()};
+    for (int i = 0; i < PofoEvolutionFormCount(); ++i) specials.push_back(&PofoEvolutionForm(i));
+    for (const Drawing* d : specials) {
+        Image img = RenderDrawing(*d, {}, kPx);
+        EXPECT_GT(Solid(img), kPx.x * kPx.y / 4) << d->name;
+        EXPECT_EQ(OnBorder(img), 0) << d->name << " runs out of its box";
+        pictures.push_back(std::move(img));
+        names.push_back(d->name);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+            EXPECT_GT(Different(pictures[i], pictures[j]), kPx.x * kPx.y / 100) << names[i] << " looks like " << names[j];
         }
     }
 }
