@@ -78,23 +78,25 @@ void King(Canvas& c, const Material& m, const PofoLook& look) {
 void Wing(Canvas& c, const PofoLook& look) {
     Color feather = Cloth(look, palette::White);
     Color shade = Cloth(look, Color::Hex(0xBFD9F2));
-    // Three rows of feathers, long ones at the back.
-    for (int row = 0; row < 3; ++row) {
-        float len = 1.f - row * 0.26f;
-        for (int i = 0; i < 5; ++i) {
-            // Rotating +y by 60..150 degrees fans the feathers from down-left to up-left.
-            float deg = 150.f - i * 22.f + row * 6.f;
-            c.Save();
-            c.Translate({150.f, 216.f + row * 16.f});
-            c.Rotate(deg);
-            Path f;
-            float l = (112.f + i * 8.f) * len;
-            f.MoveTo({-18.f, 0.f}).CubicTo({-22.f, l * 0.6f}, {-8.f, l}, {0.f, l}).CubicTo({10.f, l}, {22.f, l * 0.6f}, {18.f, 0.f}).Close();
-            c.Stroke(f, 12.f, Shade(shade, -0.5f));
-            c.Fill(f, Paint::Linear({0.f, 0.f}, {0.f, l}, feather, shade));
-            c.Restore();
-        }
-    }
+    Color edge = Shade(Cloth(look, Color::Hex(0x8FB0D8)), -0.45f);
+    // A soft wing: a smooth leading edge up to the tip, scalloped feathers coming back.
+    Path wing;
+    wing.MoveTo({180.f, 226.f});
+    wing.CubicTo({140.f, 170.f}, {80.f, 120.f}, {26.f, 112.f});
+    wing.QuadTo({10.f, 150.f}, {40.f, 166.f});
+    wing.QuadTo({22.f, 200.f}, {60.f, 210.f});
+    wing.QuadTo({46.f, 244.f}, {88.f, 248.f});
+    wing.QuadTo({82.f, 282.f}, {124.f, 280.f});
+    wing.QuadTo({130.f, 310.f}, {176.f, 300.f});
+    wing.Close();
+    c.Stroke(wing, 16.f, edge);
+    c.Fill(wing, Paint::Linear({30.f, 110.f}, {170.f, 300.f}, feather, shade));
+    Path lines;
+    lines.MoveTo({160.f, 236.f}).QuadTo({110.f, 196.f}, {48.f, 164.f});
+    lines.MoveTo({164.f, 256.f}).QuadTo({120.f, 236.f}, {66.f, 208.f});
+    lines.MoveTo({168.f, 276.f}).QuadTo({136.f, 268.f}, {96.f, 246.f});
+    c.Stroke(lines, 5.f, edge.WithAlpha(0.45f));
+    c.Fill(Path::Ellipse({110.f, 156.f}, {22.f, 8.f}), palette::White.WithAlpha(0.8f));
 }
 
 void Angel(Canvas& c, const Material& m, const PofoLook& look) {
@@ -138,7 +140,7 @@ void Knight(Canvas& c, const Material& m, const PofoLook& look) {
     c.Stroke(band, 30.f, Shade(steel, -0.62f));
     c.Stroke(band, 16.f, Shade(steel, 0.15f));
     for (float x : {120.f, 190.f, 322.f, 392.f}) c.Fill(Path::Circle({x, 190.f - (x < 256.f ? (x - 80.f) : (432.f - x)) * 0.1f}, 5.f), Shade(steel, 0.6f));
-    c.Fill(Path::Ellipse({170.f, 110.f}, {30.f, 14.f}).Transformed(engine::Affine2::Translate({0.f, 0.f})), palette::White.WithAlpha(0.7f));
+    c.Fill(Path::Ellipse({170.f, 110.f}, {30.f, 14.f}), palette::White.WithAlpha(0.7f));
     // Breastplate with a star emblem.
     Path plate;
     plate.MoveTo({130.f, 398.f}).CubicTo({200.f, 384.f}, {312.f, 384.f}, {382.f, 398.f});
