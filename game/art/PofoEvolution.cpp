@@ -1,7 +1,10 @@
 // Pofo's evolved forms for the promotional viewer: the king with crown and cape, the angel
-// with wings and halo, and the knight in armour. Each is one picture, face included.
+// with wings and halo, the knight in armour and the wizard. Each is one picture, face
+// included.
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "game/art/ArtKit.h"
 #include "game/art/PofoArt.h"
@@ -152,6 +155,39 @@ void Knight(Canvas& c, const Material& m, const PofoLook& look) {
     for (float x : {156.f, 356.f}) c.Fill(Path::Circle({x, 410.f}, 5.f), Shade(steel, 0.6f));
 }
 
+void Wizard(Canvas& c, const Material& m, const PofoLook& look) {
+    // A sparkling aura, Pofo, a tall starry hat and a wand.
+    if (!look.black) {
+        Vec2 at{256.f, 300.f};
+        c.Fill(Path::Ellipse(at, {240.f, 220.f}),
+               Paint::Radial(at, {240.f, 220.f}, {{0.f, Color::Hex(0xB48CFF, 0.35f)}, {0.7f, Color::Hex(0xB48CFF, 0.18f)}, {1.f, Color::Hex(0xB48CFF, 0.f)}}));
+    }
+    Pofo(c, m, {256.f, 470.f}, 0.96f, false);
+    Color hat = Cloth(look, Color::Hex(0x5B3FD0));
+    Path cone;
+    cone.MoveTo({150.f, 156.f}).CubicTo({200.f, 120.f}, {230.f, 70.f}, {252.f, 24.f});
+    cone.CubicTo({270.f, 40.f}, {300.f, 46.f}, {330.f, 40.f}).CubicTo({314.f, 60.f}, {300.f, 110.f}, {362.f, 156.f}).Close();
+    c.Stroke(cone, 18.f, Shade(hat, -0.6f));
+    c.Fill(cone, Paint::Linear({150.f, 0.f}, {362.f, 0.f}, Shade(hat, 0.25f), Shade(hat, -0.2f)));
+    Path brim = Path::Ellipse({256.f, 160.f}, {150.f, 28.f});
+    c.Stroke(brim, 18.f, Shade(hat, -0.6f));
+    c.Fill(brim, Paint::Linear({0.f, 132.f}, {0.f, 188.f}, Shade(hat, 0.15f), Shade(hat, -0.3f)));
+    Color star = Cloth(look, palette::Gold);
+    c.Stroke(Path().MoveTo({178.f, 146.f}).CubicTo({220.f, 162.f}, {300.f, 162.f}, {336.f, 146.f}), 12.f, star);
+    for (auto [x, y, r] : {std::tuple{236.f, 104.f, 14.f}, {282.f, 72.f, 9.f}, {206.f, 132.f, 7.f}, {300.f, 120.f, 8.f}}) {
+        c.Fill(Path::Star({x, y}, r, r * 0.45f, 5, 0.f, 0.2f), star);
+    }
+    // The wand, held at the side, with its star.
+    c.Stroke(Path().MoveTo({432.f, 420.f}).LineTo({470.f, 300.f}), 16.f, palette::Ink);
+    c.Stroke(Path().MoveTo({432.f, 420.f}).LineTo({470.f, 300.f}), 8.f, Cloth(look, Color::Hex(0x8A5A2B)));
+    Path tip = Path::Star({472.f, 280.f}, 30.f, 13.f, 5, 0.f, 0.25f);
+    c.Stroke(tip, 8.f, palette::GoldEdge);
+    c.Fill(tip, Paint::Radial({466.f, 272.f}, 30.f, palette::GoldLight, star));
+    for (auto [x, y, r] : {std::tuple{430.f, 240.f, 10.f}, {490.f, 340.f, 7.f}, {80.f, 190.f, 12.f}, {60.f, 330.f, 8.f}}) {
+        c.Fill(Sparkle({x, y}, r), Color::Hex(0xFFF3B0));
+    }
+}
+
 using FormFn = void (*)(Canvas&, const Material&, const PofoLook&);
 
 template <FormFn F>
@@ -167,13 +203,14 @@ void DrawForm(Canvas& c, const Material& m, Vec2) {
 
 }  // namespace
 
-int PofoEvolutionFormCount() { return 3; }
+int PofoEvolutionFormCount() { return 4; }
 
 const engine::Drawing& PofoEvolutionForm(int index) {
-    static const std::array<engine::Drawing, 3> forms = {
+    static const std::array<engine::Drawing, 4> forms = {
         engine::Drawing{"PofoEvolution.King", {kPofoDesign, kPofoDesign}, DrawForm<King>, WholeInputs()},
         engine::Drawing{"PofoEvolution.Angel", {kPofoDesign, kPofoDesign}, DrawForm<Angel>, WholeInputs()},
         engine::Drawing{"PofoEvolution.Knight", {kPofoDesign, kPofoDesign}, DrawForm<Knight>, WholeInputs()},
+        engine::Drawing{"PofoEvolution.Wizard", {kPofoDesign, kPofoDesign}, DrawForm<Wizard>, WholeInputs()},
     };
     return forms[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(forms.size()) - 1))];
 }
