@@ -141,24 +141,31 @@ TEST(PofoForms, UnknownValuesAndMissingRtxFallBack) {
     EXPECT_EQ(&PofoEvolutionForm(99), &PofoEvolutionForm(PofoEvolutionFormCount() - 1));
 }
 
-// The face must sit on the body of its own shape, also with the mouth wide open.
+// The face must sit on the body of its own shape, also with the mouth wide open and the
+// eyes looking to a corner.
 TEST(PofoForms, FacesSitOnTheirBodies) {
-    Material talking;
-    talking.SetFloat(kMouthShape, static_cast<float>(MouthShape::Talking));
-    talking.SetFloat(kMouthOpen, 1.f);
+    std::vector<Material> faces(3);
+    for (Material& m : faces) {
+        m.SetFloat(kMouthShape, static_cast<float>(MouthShape::Talking));
+        m.SetFloat(kMouthOpen, 1.f);
+    }
+    faces[1].SetVector(kLook, {-1.f, -1.f, 0.f, 0.f});
+    faces[2].SetVector(kLook, {1.f, 1.f, 0.f, 0.f});
     for (const Combo& c : Combos()) {
-        Image body = RenderDrawing(PofoBodyOf(c.shape, c.state, c.rtx), talking, kPx);
-        for (const Drawing* face : {&PofoEyesOf(c.shape, c.state, c.rtx), &PofoMouthOf(c.shape, c.state, c.rtx)}) {
-            Image img = RenderDrawing(*face, talking, kPx);
-            int on = 0, off = 0;
-            for (int y = 0; y < kPx.y; ++y) {
-                for (int x = 0; x < kPx.x; ++x) {
-                    if (img.At(x, y).a <= 128) continue;
-                    (body.At(x, y).a > 200 ? on : off) += 1;
+        Image body = RenderDrawing(PofoBodyOf(c.shape, c.state, c.rtx), faces[0], kPx);
+        for (const Material& m : faces) {
+            for (const Drawing* face : {&PofoEyesOf(c.shape, c.state, c.rtx), &PofoMouthOf(c.shape, c.state, c.rtx)}) {
+                Image img = RenderDrawing(*face, m, kPx);
+                int on = 0, off = 0;
+                for (int y = 0; y < kPx.y; ++y) {
+                    for (int x = 0; x < kPx.x; ++x) {
+                        if (img.At(x, y).a <= 128) continue;
+                        (body.At(x, y).a > 200 ? on : off) += 1;
+                    }
                 }
+                EXPECT_GT(on, 20) << c.Name() << " " << face->name;
+                EXPECT_EQ(off, 0) << c.Name() << " " << face->name << " hangs off the body";
             }
-            EXPECT_GT(on, 20) << c.Name() << " " << face->name;
-            EXPECT_EQ(off, 0) << c.Name() << " " << face->name << " hangs off the body";
         }
     }
 }
