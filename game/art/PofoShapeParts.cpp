@@ -102,15 +102,12 @@ void MamaBun(Canvas& c, const PofoLook& look) {
     // A daisy tucked into the knot.
     Vec2 at{312.f, 70.f};
     Color petal = Cloth(look, palette::White), edge = Shade(Cloth(look, Color::Hex(0xE8B4C8)), -0.45f);
+    Path petals;
     for (int i = 0; i < 6; ++i) {
-        c.Save();
-        c.Translate(at);
-        c.Rotate(i * 60.f);
-        Path p = Path::Ellipse({0.f, -13.f}, {7.f, 11.f});
-        c.Stroke(p, 5.f, edge);
-        c.Fill(p, petal);
-        c.Restore();
+        petals.Append(Path::Ellipse({0.f, -13.f}, {7.f, 11.f}).Transformed(engine::Affine2::Translate(at) * engine::Affine2::Rotate(i * 60.f)));
     }
+    c.Stroke(petals, 5.f, edge);
+    c.Fill(petals, petal);
     c.Fill(Path::Circle(at, 8.f), Cloth(look, Color::Hex(0xFFC93C)));
     c.Stroke(Path::Circle(at, 8.f), 3.f, Shade(Cloth(look, Color::Hex(0xFFC93C)), -0.5f));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "game/art/ArtKit.h"
 #include "game/art/PofoArt.h"
@@ -154,24 +155,21 @@ void DrawBow(Canvas& c, Vec2 at, float size, float degrees, const Color& color) 
     c.Scale(size / 56.f, size / 56.f);
     Color edge = Shade(color, -0.5f);
     Paint fill = Paint::Linear({0.f, -40.f}, {0.f, 40.f}, Shade(color, 0.35f), Shade(color, -0.15f));
-    // Tails first, then the two loops and the knot.
+    // Tails first, then the two loops and the knot; both sides go down as one path.
+    Path tails, loops, creases, dots;
     for (float side : {-1.f, 1.f}) {
-        Path tail;
-        tail.MoveTo({side * 6.f, 6.f}).LineTo({side * 30.f, 60.f}).LineTo({side * 16.f, 54.f}).LineTo({side * 8.f, 66.f}).LineTo({-side * 6.f, 12.f}).Close();
-        c.Stroke(tail, 10.f, edge);
-        c.Fill(tail, fill);
+        tails.MoveTo({side * 6.f, 6.f}).LineTo({side * 30.f, 60.f}).LineTo({side * 16.f, 54.f}).LineTo({side * 8.f, 66.f}).LineTo({-side * 6.f, 12.f}).Close();
+        loops.MoveTo({0.f, 0.f}).CubicTo({side * 20.f, -46.f}, {side * 66.f, -44.f}, {side * 58.f, 0.f});
+        loops.CubicTo({side * 66.f, 40.f}, {side * 20.f, 44.f}, {0.f, 0.f}).Close();
+        creases.MoveTo({side * 14.f, -4.f}).QuadTo({side * 34.f, -8.f}, {side * 44.f, -2.f});
+        for (auto [x, y] : {std::pair{34.f, -18.f}, {44.f, 14.f}, {22.f, 12.f}}) dots.Append(Path::Circle({side * x, y}, 4.5f));
     }
-    for (float side : {-1.f, 1.f}) {
-        Path loop;
-        loop.MoveTo({0.f, 0.f}).CubicTo({side * 20.f, -46.f}, {side * 66.f, -44.f}, {side * 58.f, 0.f});
-        loop.CubicTo({side * 66.f, 40.f}, {side * 20.f, 44.f}, {0.f, 0.f}).Close();
-        c.Stroke(loop, 10.f, edge);
-        c.Fill(loop, fill);
-        c.Stroke(Path().MoveTo({side * 14.f, -4.f}).QuadTo({side * 34.f, -8.f}, {side * 44.f, -2.f}), 4.f, edge.WithAlpha(0.5f));
-        for (auto [x, y] : {std::pair{34.f, -18.f}, {44.f, 14.f}, {22.f, 12.f}}) {
-            c.Fill(Path::Circle({side * x, y}, 4.5f), palette::White.WithAlpha(0.85f));
-        }
+    for (const Path* p : {&tails, &loops}) {
+        c.Stroke(*p, 10.f, edge);
+        c.Fill(*p, fill);
     }
+    c.Stroke(creases, 4.f, edge.WithAlpha(0.5f));
+    c.Fill(dots, palette::White.WithAlpha(0.85f));
     Path knot = Path::RoundedRect({-13.f, -16.f, 26.f, 32.f}, 10.f);
     c.Stroke(knot, 10.f, edge);
     c.Fill(knot, Shade(color, 0.1f));

@@ -139,12 +139,15 @@ void ShapeSheets(const std::filesystem::path& out) {
     // A few at full size, to check the line work.
     const Vec2i big{420, 420};
     Sheet((out / "pofo_detail.png").string(),
-          {{"PofoMama RTX", &Stacked(3, 0, true), {}, big},
-           {"Square evil RTX", &Stacked(1, 1, true), {}, big},
+          {{"Pexu evil", &Stacked(2, 1, false), {}, big},
+           {"Gomb woman", &Stacked(4, 3, false), {}, big},
+           {"Square radioactive", &Stacked(1, 2, false), {}, big},
+           {"PofoMama RTX", &Stacked(3, 0, true), {}, big},
            {"expired", &PofoExpiredBody(), {}, big},
-           {"Circle RTX", &Stacked(0, 0, true), {}, big},
-           {"Gomb RTX", &Stacked(4, 0, true), {}, big},
-           {"Pexu radioactive RTX", &Stacked(2, 2, true), {}, big}},
+           {"skibidi", &SkibidiStacked(0), {}, big},
+           {"king", &PofoEvolutionForm(0), {}, big},
+           {"knight", &PofoEvolutionForm(2), {}, big},
+           {"wizard", &PofoEvolutionForm(3), {}, big}},
           3, Color::Hex(0xF3EEFF));
 }
 
