@@ -97,13 +97,13 @@ PofoLook StateLook(const Material& m, Mood mood) {
 
 void DrawMoodBehind(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook& look) {
     if (mood == Mood::Radioactive) {
-        // A soft green glow around the body.
-        float half = (OnOutline(shape, 0.f).x - OnOutline(shape, 180.f).x) * 0.5f;
-        float tall = (OnOutline(shape, 90.f).y - OnOutline(shape, -90.f).y) * 0.5f;
-        Vec2 mid{shape.center.x, (OnOutline(shape, 90.f).y + OnOutline(shape, -90.f).y) * 0.5f};
-        Vec2 r{half + 28.f, tall + 28.f};
-        Color glow = kToxic.WithAlpha(look.black ? 0.45f : 0.7f);
-        c.Fill(Path::Ellipse(mid, r), Paint::Radial(mid, r, {{0.f, glow}, {0.8f, glow}, {0.9f, glow.WithAlpha(glow.a * 0.35f)}, {1.f, glow.WithAlpha(0.f)}}));
+        // A green glow that follows the body: the outline grown in steps, fading out.
+        Vec2 mid = shape.center;
+        Color glow = kToxic.WithAlpha(look.black ? 0.22f : 0.32f);
+        for (float grow : {1.15f, 1.1f, 1.05f}) {
+            engine::Affine2 m = engine::Affine2::Translate(mid) * engine::Affine2::Scale(grow, grow) * engine::Affine2::Translate({-mid.x, -mid.y});
+            c.Fill(shape.outline.Transformed(m), glow);
+        }
     } else if (mood == Mood::Evil) {
         for (float side : {-1.f, 1.f}) {
             float deg = -90.f + side * 34.f;
