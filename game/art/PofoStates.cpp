@@ -99,8 +99,8 @@ void DrawMoodBehind(Canvas& c, const ShapeArt& shape, Mood mood, const PofoLook&
     if (mood == Mood::Radioactive) {
         // A green glow that follows the body: the outline grown in steps, fading out.
         Vec2 mid = shape.center;
-        Color glow = kToxic.WithAlpha(look.black ? 0.22f : 0.32f);
-        for (float grow : {1.15f, 1.1f, 1.05f}) {
+        Color glow = kToxic.WithAlpha(look.black ? 0.26f : 0.38f);
+        for (float grow : {1.13f, 1.06f}) {
             engine::Affine2 m = engine::Affine2::Translate(mid) * engine::Affine2::Scale(grow, grow) * engine::Affine2::Translate({-mid.x, -mid.y});
             c.Fill(shape.outline.Transformed(m), glow);
         }
