@@ -87,7 +87,8 @@ void App::Launch() {
         WallClock::Install(nullptr);
     }
     OpenStore();
-    AudioService::Start(options_.headless);
+    // Rendered sounds are kept in the data folder unless a setting names a shared folder.
+    AudioService::Start(options_.headless, Setting("soundCacheDir").value_or((dataDir_ / "cache" / "sounds").string()));
     running_ = true;
     quitRequested_ = false;
     if (boot_) boot_(*this);
