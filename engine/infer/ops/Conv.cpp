@@ -1,7 +1,7 @@
 // 1-D Conv. Stride 1 with dense groups runs on the AVX2 register kernel (ConvTaps.h) or, on
 // older CPUs, one BLAS product per tap; strided convolution goes through im2col; depthwise
 // convolution, where a product would be one row long, runs a direct loop.
-#include <cblas.h>
+#include "engine/infer/Blas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +106,7 @@ void StridedConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const O
                     for (std::int64_t t = t0; t < t1; ++t) row[t] = xg[c * o.l + t * p.stride + off];
                     std::fill(row + t1, row + lout, 0.f);
                 }
-            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mg), static_cast<int>(lout),
+            Sgemm(CblasNoTrans, CblasNoTrans, static_cast<int>(mg), static_cast<int>(lout),
                         static_cast<int>(ck), 1.f, wd + g * mg * ck, static_cast<int>(ck), col,
                         static_cast<int>(lout), 1.f, yd + (b * m + g * mg) * lout, static_cast<int>(lout));
         }
@@ -182,7 +182,7 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
                 const std::int64_t n = std::min(block, lout - t0), mr = std::min(rows, mg - r0);
                 if (mr <= 0) continue;
                 for (std::int64_t k = 0; k < kk; ++k)
-                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mr), static_cast<int>(n),
+                    Sgemm(CblasNoTrans, CblasNoTrans, static_cast<int>(mr), static_cast<int>(n),
                                 static_cast<int>(cg), 1.f, wp + ((g * kk + k) * mg + r0) * cg, static_cast<int>(cg),
                                 src + g * cg * lp + t0 + k * p.dilation, static_cast<int>(lp), 1.f,
                                 yb + (g * mg + r0) * lout + t0, static_cast<int>(lout));
