@@ -11,7 +11,7 @@ namespace {
 
 // How long a thread polls before it sleeps: longer than the gaps between the jobs of a run
 // (small operators run inline on the caller), short enough to cost nothing once a run ends.
-constexpr auto kSpin = std::chrono::microseconds(200);
+constexpr auto kSpin = std::chrono::microseconds(2000);
 
 // Polls done() until it holds or the spin time is over; true when it holds.
 template <typename Done>
