@@ -3,6 +3,9 @@
 //   pofo_bench_render [--screenshot=FILE.png] [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -114,6 +117,32 @@ void BM_ChangingLabel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChangingLabel)->Unit(benchmark::kMicrosecond);
+
+// A screenshot of a steady house frame: draw, read the pixels back, write the PNG.
+void BM_Screenshot(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    bench::HouseFrame house(*renderer);
+    const std::string path = "/tmp/pofo-bench-screenshot-" + std::to_string(::getpid()) + ".png";
+    int frame = 0;
+    for (; frame < 60; ++frame) {
+        renderer->BeginFrame();
+        house.Queue(frame);
+        renderer->EndFrame();
+    }
+    for (auto _ : state) {
+        renderer->BeginFrame();
+        house.Queue(frame++);
+        renderer->EndFrame();
+        auto pixels = renderer->ReadPixels();
+        if (!pixels || !SavePng(*pixels, path)) state.SkipWithError("screenshot failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool Screenshot(const std::string& path) {
     auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
