@@ -32,6 +32,7 @@ settle 10
 advance 5
 # a fresh data folder first asks for the pet's name
 type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
 tap Canvas/NameAsk/Panel/Card/OkButton
 console tree
 tap Canvas/TopBar/SettingsButton
@@ -111,6 +112,7 @@ settle 10
 advance 5
 # a fresh data folder first asks for the pet's name
 type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
 tap Canvas/NameAsk/Panel/Card/OkButton
 expect popup == none
 console tree
@@ -155,6 +157,7 @@ TEST(OnlineScreensScenario, WithoutTheCodesTheCodeButtonSaysThereIsNoConnection)
 advance 5
 # a fresh data folder first asks for the pet's name
 type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
 tap Canvas/NameAsk/Panel/Card/OkButton
 tap Canvas/TopBar/SettingsButton
 tap Canvas/Settings/Panel/CodesButton

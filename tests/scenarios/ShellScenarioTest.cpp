@@ -95,6 +95,7 @@ TEST(ShellScenario, MuteSwitchesSurviveARestartAndUnknownSoundsAreLogged) {
 advance 5
 # a fresh data folder first asks for the pet's name
 type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
 tap Canvas/NameAsk/Panel/Card/OkButton
 expect volume == MASTERVOLUME=0.0 MusicVolume=0.0 SFXVolume=0.0
 tap Canvas/TopBar/SettingsButton
