@@ -23,6 +23,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/minigames/framework/ArcadePanel.h"
 #include "game/scenes/SceneCommon.h"
 
 namespace pofo {
@@ -100,6 +101,7 @@ void BuildHouseScene(engine::Scene&) {
     AddPofo(canvas);
     AddStatusBars(canvas);
     BuildHouseHud(canvas, content);
+    BuildArcadeButton(canvas);
 
     GameObject& music = AddMusic(content);
     BuildPopUpCanvas(content);
