@@ -137,7 +137,7 @@ GameObject& BuildSpeakButton(GameObject& canvas) {
 
 GameObject& BuildVoicePanel(GameObject& canvas, GameObject* music) {
     engine::ui::Button& open =
-        IconButton(canvas, "MicroButton", {0, 0}, {120, 130}, 200.f, colors::Rose, art::MicrophoneIcon());
+        IconButton(canvas, "MicroButton", {0, 0}, {36, 250}, 180.f, colors::Rose, art::MicrophoneIcon());
     HideWhenExpired(open.gameObject());
     RectTransform& panel = Place(canvas, "VoicePanel", {0.5f, 0}, {0.5f, 0}, {0, 250}, {760, 300});
     PanelImage(panel.gameObject(), colors::Cream, 56.f);

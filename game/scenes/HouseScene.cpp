@@ -32,6 +32,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/minigames/framework/ArcadePanel.h"
 #include "game/scenes/SceneCommon.h"
 
 namespace pofo {
@@ -161,6 +162,7 @@ void BuildHouseScene(engine::Scene&) {
     GameObject& bars = AddStatusBars(canvas).gameObject();
     HideWhenExpired(bars);
     BuildHouseHud(canvas, content);
+    BuildArcadeButton(canvas);
     GameObject& music = AddMusic(content);
     AddPetScreens(canvas, pet, music);
 
