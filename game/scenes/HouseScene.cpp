@@ -163,6 +163,8 @@ void BuildHouseScene(engine::Scene&) {
     HideWhenExpired(bars);
     BuildHouseHud(canvas, content);
     BuildArcadeButton(canvas);
+    // No games for an expired pet.
+    if (engine::Transform* arcade = canvas.transform().Find("Arcade")) HideWhenExpired(arcade->gameObject());
     GameObject& music = AddMusic(content);
     AddPetScreens(canvas, pet, music);
 
