@@ -10,6 +10,7 @@
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/goals/GoalsScreens.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
@@ -100,6 +101,7 @@ void BuildHouseScene(engine::Scene&) {
     AddPofo(canvas);
     AddStatusBars(canvas);
     BuildHouseHud(canvas, content);
+    BuildGoalsButtons(canvas);
 
     GameObject& music = AddMusic(content);
     BuildPopUpCanvas(content);
