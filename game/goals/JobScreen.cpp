@@ -26,7 +26,7 @@ using namespace pofo::goals_ui;
 
 namespace {
 
-constexpr Vec2 kTab{940, 1240};
+constexpr Vec2 kTab{940, 1300};
 constexpr const char* kSalaryKeys[kJobTypes] = {"", "Asistente", "Pizzero", "Futbolista", "Inversor", "Obrero", "Lenador", "Minero"};
 
 std::string Requirement(JobType type) {
@@ -55,9 +55,9 @@ GameObject& Tab(GameObject& panel, const std::string& name, JobType type) {
     title.size = 84.f;
     title.color = Color::Hex(0x8A5230);
     TextAt(tab.gameObject(), "Title", {0.5f, 1}, {0, -60}, {700, 110}, JobName(type), title);
-    RectTransform& icon = Place(tab.gameObject(), "Icon", {0.5f, 1}, {0.5f, 1}, {0, -150}, {230, 230});
+    RectTransform& icon = Place(tab.gameObject(), "Icon", {0.5f, 1}, {0.5f, 1}, {0, -160}, {190, 190});
     ArtImage(icon.gameObject(), art::JobIcon(int(type)));
-    TextAt(tab.gameObject(), "Game", {0.5f, 1}, {0, -400}, {820, 70},
+    TextAt(tab.gameObject(), "Game", {0.5f, 1}, {0, -365}, {820, 60},
            "Minijuego: " + SceneManagerUtils::GetSceneName(DailyJob::GetMinigameIndex(type)), Ink(46.f));
     return tab.gameObject();
 }
@@ -72,9 +72,9 @@ void SalaryLine(GameObject& on, Vec2 position, int salary, const char* prefix) {
 
 void Offer(GameObject& panel, JobManager& card, int salary) {
     GameObject& tab = Tab(panel, "JobTab" + std::to_string(int(card.jobType)) + "Offer", card.jobType);
-    TextAt(tab, "Requirement", {0.5f, 1}, {0, -490}, {820, 120}, Requirement(card.jobType), Ink(42.f));
-    SalaryLine(tab, {0, -640}, salary, "Sueldo: ");
-    TextAt(tab, "Note", {0.5f, 1}, {0, -760}, {820, 110}, "Cumple el objetivo del dia en 24 horas o te despiden",
+    TextAt(tab, "Requirement", {0.5f, 1}, {0, -450}, {820, 120}, Requirement(card.jobType), Ink(42.f));
+    SalaryLine(tab, {0, -600}, salary, "Sueldo: ");
+    TextAt(tab, "Note", {0.5f, 1}, {0, -720}, {820, 110}, "Cumple el objetivo del dia en 24 horas o te despiden",
            Ink(36.f));
     JobManager* job = &card;
     SmallButton(tab, "Apply", {0.5f, 0}, {0, 220}, {520, 160}, colors::Green, "APLICAR", 70.f)
@@ -88,17 +88,17 @@ void Offer(GameObject& panel, JobManager& card, int salary) {
 void Current(GameObject& panel, JobManager& card, int salary) {
     GameObject& tab = Tab(panel, "JobTab" + std::to_string(int(card.jobType)) + "Current", card.jobType);
     auto& info = tab.AddComponent<CurrentJobInfo>();
-    RectTransform& box = Place(tab, "Objective", {0.5f, 1}, {0.5f, 1}, {0, -480}, {840, 300});
+    RectTransform& box = Place(tab, "Objective", {0.5f, 1}, {0.5f, 1}, {0, -440}, {860, 350});
     PanelImage(box.gameObject(), Color::Hex(0x4A3A78), 44.f);
     LabelStyle white;
     white.size = 50.f;
-    info.objectiveTitleText = &TextAt(box.gameObject(), "Title", {0.5f, 1}, {0, -24}, {780, 70}, "Objetivo de hoy:", white);
+    info.objectiveTitleText = &TextAt(box.gameObject(), "Title", {0.5f, 1}, {0, -24}, {800, 64}, "Objetivo de hoy:", white);
     white.size = 46.f;
-    info.objectiveText = &TextAt(box.gameObject(), "Text", {0.5f, 0.5f}, {0, -10}, {780, 90}, "", white);
+    info.objectiveText = &TextAt(box.gameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {800, 120}, "", white);
     white.size = 38.f;
-    info.timeLeftText = &TextAt(box.gameObject(), "TimeLeft", {0.5f, 0}, {0, 24}, {780, 60}, "", white);
+    info.timeLeftText = &TextAt(box.gameObject(), "TimeLeft", {0.5f, 0}, {0, 26}, {800, 56}, "", white);
     JobManager* job = &card;
-    auto& pay = SmallButton(tab, "SalaryButton", {0.5f, 0}, {0, 360}, {560, 150}, colors::Green, "", 56.f);
+    auto& pay = SmallButton(tab, "SalaryButton", {0.5f, 0}, {0, 340}, {560, 150}, colors::Green, "", 56.f);
     RectTransform& coin = Place(pay.gameObject(), "Coin", {0, 0.5f}, {0, 0.5f}, {30, 8}, {90, 90});
     ArtImage(coin.gameObject(), art::CoinIcon());
     TextAt(pay.gameObject(), "Label", {0, 0.5f}, {130, 8}, {220, 90}, "COBRAR", [] {
@@ -116,12 +116,12 @@ void Current(GameObject& panel, JobManager& card, int salary) {
     CurrentJobInfo* view = &info;
     pay.onClick.AddListener([view] { view->OnSalaryButtonClick(); });
     const JobType type = card.jobType;
-    SmallButton(tab, "Play", {0.5f, 0}, {-200, 200}, {360, 130}, colors::Sky, "JUGAR", 56.f).onClick.AddListener([type] {
+    SmallButton(tab, "Play", {0.5f, 0}, {-200, 180}, {360, 130}, colors::Sky, "JUGAR", 56.f).onClick.AddListener([type] {
         PlayMode::OpenMinigameAsJob(DailyJob::GetMinigameIndex(type), int(type));
     });
-    SmallButton(tab, "Leave", {0.5f, 0}, {200, 200}, {360, 130}, colors::Rose, "DEJAR", 56.f)
+    SmallButton(tab, "Leave", {0.5f, 0}, {200, 180}, {360, 130}, colors::Rose, "DEJAR", 56.f)
         .onClick.AddListener([job] { job->LeaveJobBtn(); });
-    SmallButton(tab, "Back", {0.5f, 0}, {0, 64}, {360, 100}, colors::Orange, "VOLVER", 46.f)
+    SmallButton(tab, "Back", {0.5f, 0}, {0, 50}, {360, 100}, colors::Orange, "VOLVER", 46.f)
         .onClick.AddListener([job] { job->CloseJobTab(); });
     card.currentJobTab = &tab;
     tab.SetActive(false);

@@ -32,7 +32,7 @@ constexpr float kPieceRadius = 228.f;
 std::string PieceCaption(const WheelPiece& piece) {
     auto prize = piece.prize();
     if (!prize) return "";
-    if (prize->kind == WheelPrize::Kind::Potion) return "POCION";
+    if (prize->kind == WheelPrize::Kind::Potion) return "";  // the flask says it
     return std::to_string(prize->number) + (prize->kind == WheelPrize::Kind::Experience ? " XP" : "");
 }
 
@@ -74,9 +74,9 @@ GameObject& BuildRouletteScreen(GameObject& canvas) {
     roulette.shopName = catalogue.shopName;
     roulette.panel = s.panel;
 
-    TextAt(card, "Hint", {0.5f, 1}, {0, -150}, {860, 70}, "Gira gratis, reclama tu premio por 1 ticket", Ink(40.f));
+    TextAt(card, "Hint", {0.5f, 1}, {0, -156}, {860, 64}, "Gira gratis, reclama tu premio por 1 ticket", Ink(40.f));
 
-    RectTransform& wheel = Place(card, "Wheel", {0.5f, 1}, {0.5f, 1}, {0, -200}, {kWheel, kWheel});
+    RectTransform& wheel = Place(card, "Wheel", {0.5f, 1}, {0.5f, 1}, {0, -262}, {kWheel, kWheel});
     RectTransform& disc = Fill(wheel.gameObject(), "Disc");
     ArtImage(disc.gameObject(), art::WheelDisc(8));
     for (int i = 0; i < 8; ++i) {
@@ -106,7 +106,7 @@ GameObject& BuildRouletteScreen(GameObject& canvas) {
     TextAt(done, "Label", {0.5f, 0.5f}, {0, -110}, {560, 150}, "PREMIO RECLAMADO!\nVuelve mañana", doneStyle);
     roulette.definitiveLockedRoulette = &done;
 
-    RectTransform& reveal = Place(card, "Reveal", {0.5f, 1}, {0.5f, 0.5f}, {0, -560}, {560, 470});
+    RectTransform& reveal = Place(card, "Reveal", {0.5f, 1}, {0.5f, 0.5f}, {0, -622}, {560, 470});
     PanelImage(reveal.gameObject(), colors::Cream, 56.f);
     TextAt(reveal.gameObject(), "Title", {0.5f, 1}, {0, -56}, {500, 90}, "GANASTE!", [] {
         LabelStyle t;
@@ -120,7 +120,14 @@ GameObject& BuildRouletteScreen(GameObject& canvas) {
 
     DailyRewardRoulette* r = &roulette;
     auto& spin = SmallButton(card, "SpinButton", {0.5f, 0}, {0, 330}, {520, 170}, colors::Green, "GIRAR!", 78.f);
-    spin.onClick.AddListener([&picker] { picker.Spin(); });
+    GameObject* spinObject = &spin.gameObject();
+    PickerWheel* wheelWidget = &picker;
+    // The button goes while the wheel turns; the landing shows the claim buttons.
+    spin.onClick.AddListener([wheelWidget, spinObject] {
+        if (wheelWidget->isSpinning()) return;
+        wheelWidget->Spin();
+        if (wheelWidget->isSpinning()) spinObject->SetActive(false);
+    });
     roulette.spinButton = &spin.gameObject();
     auto& claim = SmallButton(card, "ClaimButton", {0.5f, 0}, {-225, 330}, {420, 150}, colors::Green, "RECLAMAR", 54.f);
     claim.onClick.AddListener([r] { r->ClaimPrize(); });
