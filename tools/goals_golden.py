@@ -3,6 +3,7 @@
 own (not from the C++), so a test can compare the game against an independent table.
 
     tools/goals_golden.py 2025-06-15      # the five quests' text forms, then the job draw
+    tools/goals_golden.py --draws SEED N  # the generator's first N raw 32-bit outputs
 """
 import sys
 
@@ -91,6 +92,10 @@ def job(y, m, d):
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--draws":
+        g = Gen(int(sys.argv[2]))
+        print(" ".join(str(g.uint()) for _ in range(int(sys.argv[3]))))
+        sys.exit(0)
     y, m, d = (int(p) for p in sys.argv[1].split("-"))
     print("seed", seed_of(y, m, d))
     for q in day(y, m, d):
