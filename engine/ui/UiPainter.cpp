@@ -122,10 +122,22 @@ Quad UiPainter::Place(const Transform& t, const Rect& local, Color tint) {
     q.tint = tint.WithAlpha(tint.a * alpha);
     q.layer = layer_;
     q.order = order_++;
-    if (clip) {
-        Vec2 a = ToRenderer(clip->min()), b = ToRenderer(clip->max());
-        q.clip = RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    }
+    q.clip = RendererClip();
+    return q;
+}
+
+std::optional<RectF> UiPainter::RendererClip() const {
+    if (!clip) return std::nullopt;
+    Vec2 a = ToRenderer(clip->min()), b = ToRenderer(clip->max());
+    return RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+Quad UiPainter::Slot(Color tint) {
+    Quad q;
+    q.tint = tint.WithAlpha(tint.a * alpha);
+    q.layer = layer_;
+    q.order = order_++;
+    q.clip = RendererClip();
     return q;
 }
 
@@ -161,13 +173,6 @@ void UiPainter::Text(const Transform& t, const Rect& local, std::string_view tex
 
 TextLayout UiPainter::LayoutText(std::string_view text, const TextStyle& style, Vec2 box) {
     return renderer().Text().Layout(text, style, box);
-}
-
-float DrawingScaleStep(float scale) {
-    scale = std::fabs(scale);
-    if (scale <= 0.f || !std::isfinite(scale)) return scale;
-    // Eighth-octave steps (about 9 %), rounded up so a picture is never enlarged on screen.
-    return std::exp2(std::ceil(std::log2(scale) * 8.f - 1e-4f) / 8.f);
 }
 
 Vec2i UiPainter::PixelsFor(const Transform& t, const Rect& local) const {

@@ -21,6 +21,9 @@ struct OnlineSettings {
         "http://127.0.0.1:8787/geo/1", "http://127.0.0.1:8787/geo/2",
         "http://127.0.0.1:8787/geo/3", "http://127.0.0.1:8787/geo/4"};
     std::string gameTag = "Pofo";
+    // PEM file of the authorities trusted for https, for a back end with a private one;
+    // empty: the system's certificate store.
+    std::string caFile;
 
     std::string bundleVer = "1";  // this build's version number, compared with "CurrentVer"
     std::string androidLink = "https://play.google.com/store/apps/details?id=com.pofo.game";

@@ -4,6 +4,7 @@
 #include "engine/app/PrefCommands.h"
 #include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Physics2D.h"
 #include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
@@ -36,6 +37,7 @@ void BootGame(engine::App&) {
     RegisterMinigameScenes();
 
     engine::RegisterPrefCommands();
+    engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
     RegisterMinigameConsoleCommands();
