@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
@@ -15,6 +14,7 @@
 #include "game/core/PofoLevel.h"
 #include "game/goals/GoalsArt.h"
 #include "game/goals/PickerWheel.h"
+#include "game/goals/SeededRandom.h"
 #include "game/ui/PlayerSoundBank.h"
 #include "game/ui/PopUpManager.h"
 
@@ -81,8 +81,11 @@ std::vector<WheelPiece> DailyRewardRoulette::GetRandomPieces() const {
     // from looping forever.
     if (wheelPieces.size() < 8) return wheelPieces;
     for (size_t i : {size_t(0), size_t(3), size_t(4)}) set.push_back(wheelPieces[i]);
+    // A generator of its own, seeded by the clock, so that building the house does not shift
+    // the draws the games make from the shared random source.
+    SeededRandom random(int32_t(uint32_t(uint64_t(WallClock::Now().millis()))));
     while (set.size() < 8) {
-        const WheelPiece& p = wheelPieces[size_t(engine::Random::Range(0, int(wheelPieces.size())))];
+        const WheelPiece& p = wheelPieces[size_t(random.Next(0, int(wheelPieces.size())))];
         if (std::find(set.begin(), set.end(), p) == set.end()) set.push_back(p);
     }
     return set;
