@@ -4,24 +4,13 @@
 
 #include "game/core/Extensions.h"
 #include "game/goals/GoalSubjects.h"
+#include "game/goals/TextFields.h"
 #include "game/minigames/framework/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {
 
 constexpr const char* kLetters = "ABCDEFGHIJ";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
 
 int Pow10(int n) {
     int v = 1;
@@ -79,9 +68,9 @@ int AchievementData::AlphabetToNumber(std::string_view letters) {
 }
 
 std::optional<AchievementData> AchievementData::FromText(std::string_view text, std::string* error) {
-    auto parts = Split(text, ',');
+    auto parts = SplitFields(text, ',');
     const bool letters = parts.size() == 1;
-    if (letters) parts = Split(text, '%');
+    if (letters) parts = SplitFields(text, '%');
     std::optional<int> type, index, level;
     if (parts.size() == 3) {
         type = Extensions::ToInt(parts[0]);

@@ -8,22 +8,11 @@
 #include "game/core/Extensions.h"
 #include "game/goals/DailyMissionMenu.h"
 #include "game/goals/SeededRandom.h"
+#include "game/goals/TextFields.h"
 #include "game/minigames/framework/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ',') {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
 
 engine::DateTime ReadTime(std::string_view text) {
     auto t = engine::DateTime::Parse(text);
@@ -80,7 +69,7 @@ std::string DailyJob::EncodeJob() const {
 std::optional<DailyJob> DailyJob::Decode(std::string_view base64) {
     auto text = Base64Encoding::Decode(base64);
     if (!text) return std::nullopt;
-    auto parts = Split(*text);
+    auto parts = SplitFields(*text, ',');
     if (parts.size() != 3) return std::nullopt;
     auto type = Extensions::ToInt(parts[0]);
     auto objective = Extensions::ToInt(parts[1]);
@@ -105,7 +94,7 @@ std::string DailyJobTracker::EncodeJob() const {
 }
 
 std::optional<DailyJobTracker> DailyJobTracker::Decode(std::string_view text) {
-    auto parts = Split(text);
+    auto parts = SplitFields(text, ',');
     if (parts.size() != 5) return std::nullopt;
     auto job = DailyJob::Decode(parts[0]);
     auto count = Extensions::ToInt(parts[1]);

@@ -6,7 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/art/Icons.h"
 #include "game/art/UiArt.h"
+#include "game/goals/GoalSubjects.h"
+#include "game/goals/GoalsArt.h"
 #include "game/ui/BarLook.h"
 
 namespace pofo::goals_ui {
@@ -76,6 +79,31 @@ engine::ui::Button& SmallButton(GameObject& parent, const std::string& name, Vec
                                 Color color, const std::string& text, float textSize) {
     RectTransform& rt = Place(parent, name, anchor, anchor, position, size);
     return ArtButton(rt.gameObject(), color, text, textSize);
+}
+
+RowParts GoalRow(GameObject& row, const RowLayout& layout) {
+    RowParts parts;
+    parts.panel = &PanelImage(row, kRowOpen, 44.f);
+    parts.description = &TextAt(row, "Description", {0, 1}, {layout.textLeft, -22}, {460, 100}, "",
+                                Ink(layout.textSize, engine::ui::TextAnchor::MiddleLeft));
+    parts.slider = &ProgressBar(row, {0, 0}, {layout.textLeft, 36}, {430, 48}, layout.barColor, &parts.progress);
+    RectTransform& rewardBox = Place(row, "Reward", {1, 1}, {1, 1}, {-22, -18}, {210, 92});
+    RectTransform& rewardIcon = Place(rewardBox.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {86, 86});
+    parts.rewardIcon = &ArtImage(rewardIcon.gameObject(), art::CoinIcon());
+    parts.reward = &TextAt(rewardBox.gameObject(), "Amount", {1, 0.5f}, {0, 0}, {124, 68}, "0",
+                           Ink(44.f, engine::ui::TextAnchor::MiddleRight));
+    RectTransform& check = Place(row, "Check", {0, 0}, {0.5f, 0.5f}, layout.checkAt, {74, 74});
+    parts.check = &ArtImage(check.gameObject(), art::CheckIcon());
+    parts.claim = &SmallButton(row, "Claim", {1, 0}, {-22, 16}, {210, 94}, colors::Green, "COBRAR", 40.f);
+    parts.check->gameObject().SetActive(false);
+    parts.claim->gameObject().SetActive(false);
+    return parts;
+}
+
+std::vector<engine::Drawing> PotionPictures() {
+    std::vector<engine::Drawing> pictures;
+    for (int p = 0; p < GoalSubjects::kPotionTypes; ++p) pictures.push_back(art::PotionIcon(p));
+    return pictures;
 }
 
 }  // namespace pofo::goals_ui

@@ -3,6 +3,9 @@
 // and close button, and small labels in the house's style.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/render/Drawing.h"
 
 #include "engine/core/Math.h"
 #include "game/ui/UiKit.h"
@@ -12,6 +15,7 @@ class GameObject;
 }
 namespace engine::ui {
 class Button;
+class Image;
 class Slider;
 class Text;
 }  // namespace engine::ui
@@ -40,5 +44,30 @@ engine::ui::Slider& ProgressBar(engine::GameObject& parent, Vec2 anchor, Vec2 po
                                 engine::ui::Text** label);
 engine::ui::Button& SmallButton(engine::GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                                 Vec2 size, Color color, const std::string& text, float textSize = 48.f);
+
+// What every quest and achievement row holds: its panel in the open tint, the text, the
+// progress bar with its label, the reward with its icon, and the check mark and claim button
+// (both hidden until due).
+struct RowParts {
+    engine::ui::Image* panel = nullptr;
+    engine::ui::Text* description = nullptr;
+    engine::ui::Slider* slider = nullptr;
+    engine::ui::Text* progress = nullptr;
+    engine::ui::Image* rewardIcon = nullptr;
+    engine::ui::Text* reward = nullptr;
+    engine::ui::Image* check = nullptr;
+    engine::ui::Button* claim = nullptr;
+};
+struct RowLayout {
+    float textLeft = 190;  // where the text and the bar start
+    float textSize = 42;
+    Color barColor = ui::colors::Green;
+    Vec2 checkAt{150, 46};  // from the bottom-left corner
+};
+inline constexpr Color kRowOpen = Color::Hex(0xFFE9C9);
+inline constexpr Color kRowClaimed = Color::Hex(0xCFF2C2);
+RowParts GoalRow(engine::GameObject& row, const RowLayout& layout);
+// The potion pictures, by potion type.
+std::vector<engine::Drawing> PotionPictures();
 
 }  // namespace pofo::goals_ui

@@ -6,20 +6,14 @@
 #include "engine/store/Prefs.h"
 #include "game/core/Base64Encoding.h"
 #include "game/core/Extensions.h"
+#include "game/goals/TextFields.h"
 
 namespace pofo {
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
+std::vector<std::string> Split(std::string_view text, char separator) {
+    const auto views = SplitFields(text, separator);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string Join(const std::vector<std::string>& parts, const char* separator) {

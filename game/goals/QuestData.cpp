@@ -4,6 +4,7 @@
 
 #include "game/core/Extensions.h"
 #include "game/goals/GoalSubjects.h"
+#include "game/goals/TextFields.h"
 #include "game/goals/SeededRandom.h"
 #include "game/minigames/framework/SceneManagerUtils.h"
 
@@ -14,18 +15,6 @@ std::string Fill(std::string text, int target) {
     const auto at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(target));
     return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == separator) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
 }
 
 bool IndexFits(QuestType type, int index) {
@@ -93,7 +82,7 @@ std::string QuestData::ToString() const {
 }
 
 std::optional<QuestData> QuestData::Parse(std::string_view text) {
-    const auto parts = Split(text, ',');
+    const auto parts = SplitFields(text, ',');
     if (parts.size() != 6) return std::nullopt;
     const auto type = Extensions::ToInt(parts[0]);
     const auto reward = Extensions::ToInt(parts[1]);

@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/Icons.h"
 #include "game/goals/DailyMissionMenu.h"
-#include "game/goals/GoalSubjects.h"
 #include "game/goals/GoalsArt.h"
 #include "game/goals/GoalsScreenKit.h"
 #include "game/goals/GoalsScreens.h"
@@ -27,31 +26,26 @@ QuestUi& QuestRow(GameObject& card, int slot) {
                                {0, -180 - (slot - 1) * (kRow.y + 24)}, kRow);
     auto& ui = row.gameObject().AddComponent<QuestUi>();
     ui.questIndex = slot;
-    ui.panel = &PanelImage(row.gameObject(), Color::Hex(0xFFE9C9), 44.f);
-    ui.panelSpr[0] = Color::Hex(0xFFE9C9);
-    ui.panelSpr[1] = Color::Hex(0xCFF2C2);
+    const RowParts parts = GoalRow(row.gameObject(), RowLayout{});
+    ui.panel = parts.panel;
+    ui.panelSpr[0] = kRowOpen;
+    ui.panelSpr[1] = kRowClaimed;
+    ui.description = parts.description;
+    ui.slider = parts.slider;
+    ui.sliderProgress = parts.progress;
+    ui.rewardIcon = parts.rewardIcon;
+    ui.reward = parts.reward;
+    ui.check = parts.check;
+    ui.claimButton = parts.claim;
     RectTransform& icon = Place(row.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {22, 0}, {150, 150});
     ui.icon = &ArtImage(icon.gameObject(), art::GamepadIcon());
-    ui.description = &TextAt(row.gameObject(), "Description", {0, 1}, {190, -24}, {470, 100}, "",
-                             Ink(42.f, engine::ui::TextAnchor::MiddleLeft));
-    ui.slider = &ProgressBar(row.gameObject(), {0, 0}, {190, 40}, {440, 48}, colors::Green, &ui.sliderProgress);
-    RectTransform& rewardBox = Place(row.gameObject(), "Reward", {1, 1}, {1, 1}, {-22, -18}, {210, 96});
-    RectTransform& rewardIcon = Place(rewardBox.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {88, 88});
-    ui.rewardIcon = &ArtImage(rewardIcon.gameObject(), art::CoinIcon());
-    ui.reward = &TextAt(rewardBox.gameObject(), "Amount", {1, 0.5f}, {0, 0}, {120, 70}, "0",
-                        Ink(46.f, engine::ui::TextAnchor::MiddleRight));
     ui.rewardIconSpr = {art::CoinIcon(), art::ExperienceIcon()};
-    for (int p = 0; p < GoalSubjects::kPotionTypes; ++p) ui.potionsSpr.push_back(art::PotionIcon(p));
+    ui.potionsSpr = PotionPictures();
     ui.minigameIcon = art::GamepadIcon();
     ui.foodIcon = art::HungerIcon();
     ui.emptyPotionIcon = art::EmptyPotionIcon();
-    RectTransform& check = Place(row.gameObject(), "Check", {0, 0}, {0.5f, 0.5f}, {150, 46}, {76, 76});
-    ui.check = &ArtImage(check.gameObject(), art::CheckIcon());
-    ui.claimButton = &SmallButton(row.gameObject(), "Claim", {1, 0}, {-22, 16}, {210, 96}, colors::Green, "COBRAR", 40.f);
     QuestUi* self = &ui;
     ui.claimButton->onClick.AddListener([self] { self->Claim(); });
-    ui.check->gameObject().SetActive(false);
-    ui.claimButton->gameObject().SetActive(false);
     return ui;
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/Extensions.h"
 #include "game/core/PofoLevel.h"
 #include "game/goals/HookCalls.h"
+#include "game/goals/TextFields.h"
 
 namespace pofo {
 namespace {
@@ -18,19 +19,7 @@ namespace {
 using engine::DateTime;
 using engine::WallClock;
 
-std::vector<std::string> SplitAt(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '@') {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
-
-DateTime ReadDate(const std::string& text) {
+DateTime ReadDate(std::string_view text) {
     auto date = DateTime::Parse(text);
     return date ? date->Date() : Extensions::Yesterday(WallClock::Today());
 }
@@ -47,7 +36,8 @@ std::optional<QuestTracker> QuestTracker::GetQuestTracker(int slot) {
     if (!ValidSlot(slot)) return std::nullopt;
     const DateTime today = WallClock::Today();
     const std::string fallback = Extensions::Yesterday(today).ToShortDateString() + "@NULL@0@0";
-    const auto fields = SplitAt(engine::Prefs::GetString(Key(slot), fallback));
+    const std::string value = engine::Prefs::GetString(Key(slot), fallback);
+    const auto fields = SplitFields(value, '@');
     if (fields.size() != 4) return std::nullopt;
     const DateTime date = ReadDate(fields[0]);
     if (date < today || fields[1] == "NULL") return std::nullopt;
