@@ -33,15 +33,7 @@ AchievementUI& Row(GameObject& content, int index) {
     layout.barColor = colors::Orange;
     layout.checkAt = {58, 44};
     const RowParts parts = GoalRow(row.gameObject(), layout);
-    ui.panel = parts.panel;
-    ui.panelSpr[0] = kRowOpen;
-    ui.panelSpr[1] = kRowClaimed;
-    ui.description = parts.description;
-    ui.slider = parts.slider;
-    ui.sliderProgress = parts.progress;
-    ui.reward = parts.reward;
-    ui.check = parts.check;
-    ui.claimButton = parts.claim;
+    AttachRow(ui, parts);
     RectTransform& cup = Place(row.gameObject(), "Cup", {0, 0.5f}, {0, 0.5f}, {14, 0}, {130, 130});
     ui.cup = &ArtImage(cup.gameObject(), art::CupIcon(1));
     RectTransform& icon = Place(row.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {132, -36}, {76, 76});

@@ -67,6 +67,19 @@ struct RowLayout {
 inline constexpr Color kRowOpen = Color::Hex(0xFFE9C9);
 inline constexpr Color kRowClaimed = Color::Hex(0xCFF2C2);
 RowParts GoalRow(engine::GameObject& row, const RowLayout& layout);
+// Hands the shared parts to a row component (QuestUi, AchievementUI).
+template <class Row>
+void AttachRow(Row& ui, const RowParts& parts) {
+    ui.panel = parts.panel;
+    ui.panelSpr[0] = kRowOpen;
+    ui.panelSpr[1] = kRowClaimed;
+    ui.description = parts.description;
+    ui.slider = parts.slider;
+    ui.sliderProgress = parts.progress;
+    ui.reward = parts.reward;
+    ui.check = parts.check;
+    ui.claimButton = parts.claim;
+}
 // The potion pictures, by potion type.
 std::vector<engine::Drawing> PotionPictures();
 

@@ -27,16 +27,8 @@ QuestUi& QuestRow(GameObject& card, int slot) {
     auto& ui = row.gameObject().AddComponent<QuestUi>();
     ui.questIndex = slot;
     const RowParts parts = GoalRow(row.gameObject(), RowLayout{});
-    ui.panel = parts.panel;
-    ui.panelSpr[0] = kRowOpen;
-    ui.panelSpr[1] = kRowClaimed;
-    ui.description = parts.description;
-    ui.slider = parts.slider;
-    ui.sliderProgress = parts.progress;
+    AttachRow(ui, parts);
     ui.rewardIcon = parts.rewardIcon;
-    ui.reward = parts.reward;
-    ui.check = parts.check;
-    ui.claimButton = parts.claim;
     RectTransform& icon = Place(row.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {22, 0}, {150, 150});
     ui.icon = &ArtImage(icon.gameObject(), art::GamepadIcon());
     ui.rewardIconSpr = {art::CoinIcon(), art::ExperienceIcon()};

@@ -77,8 +77,11 @@ console roulette
     const std::string piece = won.substr(16, won.find(' ', 16) - 16);
     EXPECT_EQ(won, "state=won piece=" + piece + " tickets=1 shownToday=1 ticketGiven=1 open=1");
     // Paid: coins (which are experience too) or experience; potions are checked in-process.
-    if (piece.find("MONEY") != std::string::npos) EXPECT_NE(out[2], out[4]) << piece;
-    else if (piece.find("XP") != std::string::npos) EXPECT_NE(out[3], out[5]) << piece;
+    if (piece.find("MONEY") != std::string::npos) {
+        EXPECT_NE(out[2], out[4]) << piece;
+    } else if (piece.find("XP") != std::string::npos) {
+        EXPECT_NE(out[3], out[5]) << piece;
+    }
     EXPECT_EQ(out[6], "state=claimed piece=" + piece + " tickets=0 shownToday=1 ticketGiven=1 open=0");
     EXPECT_EQ(out[7].rfind("winnerPiece=true," + piece + ",06/16/2025 ", 0), 0u) << out[7];
     // Restarted the same day: still claimed, and it did not open.
