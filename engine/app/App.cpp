@@ -82,7 +82,8 @@ bool App::Launch() {
         WallClock::Install(nullptr);
     }
     if (!OpenStore()) return false;
-    AudioService::Start(options_.headless);
+    // Rendered sounds are kept in the data folder unless a setting names a shared folder.
+    AudioService::Start(options_.headless, Setting("soundCacheDir").value_or((dataDir_ / "cache" / "sounds").string()));
     // Headless runs hear only what a script feeds (Microphone::FeedWav).
     Microphone::UseFakeDevice(options_.headless);
     running_ = true;

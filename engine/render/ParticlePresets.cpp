@@ -21,7 +21,8 @@ void Confetti(ParticleSystem& ps, float unit) {
     ps.emission.bursts = {{.time = 0.f, .count = 100.f}};
     ps.shape = {.shape = EmitterShape::Cone, .direction = 90.f, .angle = 100.f, .radius = 0.3f * unit};
     ps.lifetime.drag = 1.6f;
-    ps.lifetime.rotationSpeed = {-420.f, 420.f};
+    ps.lifetime.rotationSpeed = {-300.f, 300.f};
+    ps.lifetime.flipSpeed = {0.6f, 2.2f};
     ps.lifetime.color = ColorGradient::FadeOut(0.8f);
     ps.drawings = ConfettiPieces();
 }
@@ -36,7 +37,7 @@ void Dust(ParticleSystem& ps, float unit) {
     ps.main.startColor = ParticleColor(Color::Hex(0xD9C7AE), Color::Hex(0xEFE4D2));
     ps.main.maxParticles = 64;
     ps.emission.rateOverTime = 0.f;
-    ps.emission.bursts = {{.time = 0.f, .count = {10.f, 14.f}}};
+    ps.emission.bursts = {{.time = 0.f, .count = {14.f, 18.f}}};
     ps.shape = {.shape = EmitterShape::Circle, .direction = 90.f, .radius = 0.2f * unit, .radiusThickness = 0.3f,
                 .arc = 200.f};
     ps.lifetime.drag = 3.f;

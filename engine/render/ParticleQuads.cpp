@@ -57,6 +57,12 @@ int DrawParticles(Renderer& renderer, DrawingCache& cache, const ParticleSystem&
     for (const Particle& p : live) {
         float size = ps.SizeOf(p) * sizeScale * unit;
         Color tint = ps.ColorOf(p) * target.base.tint;
+        float flip = ParticleSystem::FlipOf(p);
+        if (flip != 1.f) {
+            // Paper turned edge-on catches less light.
+            float shade = 0.7f + 0.3f * std::fabs(flip);
+            tint = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
+        }
         if (!(size > 0.f) || tint.a <= 0.f) continue;
         int d = std::clamp(p.drawing, 0, drawingCount - 1);
         const Drawing& drawing = drawingAt(d);
@@ -75,7 +81,7 @@ int DrawParticles(Renderer& renderer, DrawingCache& cache, const ParticleSystem&
         q.position = target.toCanvas.Apply(where);
         q.size = {size, size * a};
         q.pivot = {0.5f, 0.5f};
-        q.scale = {1.f, 1.f};
+        q.scale = {flip, 1.f};
         q.rotation = roll - (p.rotation + turn);  // counter-clockwise in y-up space is clockwise here
         q.tint = tint;
         renderer.Draw(q);

@@ -27,7 +27,9 @@ void ParticleSystem::Play() {
         paused_ = false;
         if (playing_) return;
     }
-    if (playing_) return;
+    // A one-shot cycle that has ended starts again even while its last particles live, so a
+    // burst can be replayed at once.
+    if (playing_ && !finished_) return;
     playing_ = true;
     restartPending_ = true;
 }
@@ -66,6 +68,11 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 Color ParticleSystem::ColorOf(const Particle& p) const {
     if (lifetime.color.empty()) return p.startColor;
     return p.startColor * lifetime.color.Evaluate(Mathf::Clamp01(p.age / p.lifetime));
+}
+
+float ParticleSystem::FlipOf(const Particle& p) {
+    if (p.flipSpeed == 0.f) return 1.f;
+    return std::cos(2.f * Mathf::PI * (p.flipPhase + p.flipSpeed * p.age));
 }
 
 void ParticleSystem::EnsureSeeded() {
@@ -129,6 +136,8 @@ void ParticleSystem::EmitAt(float ahead, float dt) {
     p.startSize = main.startSize.Pick(rng_);
     p.rotation = main.startRotation.Pick(rng_);
     p.rotationSpeed = lifetime.rotationSpeed.Pick(rng_);
+    p.flipSpeed = lifetime.flipSpeed.Pick(rng_);
+    if (p.flipSpeed != 0.f) p.flipPhase = rng_.Value();
     p.startColor = main.startColor.Pick(rng_);
     p.drawing = drawings.empty() ? 0 : rng_.Index(int(drawings.size()));
     if (main.simulationSpace == SimulationSpace::World) {

@@ -89,6 +89,9 @@ struct ParticleLifetime {
     AnimationCurve size;          // multiplies the start size; no keys: 1
     ColorGradient color;          // multiplies the start colour; no keys: white
     MinMax rotationSpeed = 0.f;   // degrees/s, counter-clockwise
+    // Turns per second of a flip about the particle's own vertical axis: its width swings
+    // through zero and back, like paper tumbling in the air. 0: flat.
+    MinMax flipSpeed = 0.f;
 };
 
 // One live particle, in the system's simulation space.
@@ -100,6 +103,8 @@ struct Particle {
     float startSize = 1.f;
     float rotation = 0.f;
     float rotationSpeed = 0.f;
+    float flipSpeed = 0.f;  // turns/s
+    float flipPhase = 0.f;  // turns
     Color startColor;
     int drawing = 0;  // index into `drawings`, 0 when there is one drawing
 };
@@ -125,11 +130,12 @@ public:
     std::shared_ptr<const Drawing> drawing;
     std::vector<std::shared_ptr<const Drawing>> drawings;
     Material material;
-    int sortingLayer = 0;
+    int sortingLayer = 0;  // world systems; an interface system draws at its hierarchy place
     int sortingOrder = 0;
     ParticleRenderSpace renderSpace = ParticleRenderSpace::World;
 
-    // Starts (or resumes after Pause). A stopped system restarts from time 0.
+    // Starts (or resumes after Pause). A stopped system, or a one-shot one whose cycle has
+    // ended, starts again from time 0; live particles stay.
     void Play();
     // Ends emission; live particles finish their lives unless `clear`.
     void Stop(bool clear = false);
@@ -152,6 +158,8 @@ public:
     // Size and colour of a live particle now (start values times their over-lifetime changes).
     float SizeOf(const Particle& p) const;
     Color ColorOf(const Particle& p) const;
+    // -1..1: the width factor of a flipping particle (negative shows its back); 1 when flat.
+    static float FlipOf(const Particle& p);
     // How many particles the pool holds without growing.
     std::size_t capacity() const { return particles_.capacity(); }
 

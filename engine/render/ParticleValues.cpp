@@ -5,9 +5,12 @@
 namespace engine {
 
 void ParticleRandom::Seed(std::uint64_t seed) {
-    state_ = 0;
-    Next();
-    state_ += seed;
+    // Scrambled first (splitmix64): neighbouring seeds would otherwise start on nearly the
+    // same state and give look-alike systems.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    state_ = z ^ (z >> 31);
     Next();
 }
 

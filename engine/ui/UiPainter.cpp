@@ -111,7 +111,7 @@ Quad UiPainter::Place(const Transform& t, const Rect& local, Color tint) {
     if (ax.x * ay.y - ax.y * ay.x < 0) sy = -sy;  // mirrored
     float ccw = std::atan2(ax.y, ax.x) * Mathf::Rad2Deg;
 
-    Quad q;
+    Quad q = Slot(tint);
     q.position = ToRenderer({origin.x, origin.y});
     q.size = {local.width, local.height};
     // The quad's pivot is the object's origin, measured from the rectangle's top-left.
@@ -119,17 +119,7 @@ Quad UiPainter::Place(const Transform& t, const Rect& local, Color tint) {
                local.height != 0 ? (local.y + local.height) / local.height : 0.f};
     q.rotation = -ccw;  // y flips, so counter-clockwise in interface space is clockwise here
     q.scale = {sx * k_, sy * k_};
-    q.tint = tint.WithAlpha(tint.a * alpha);
-    q.layer = layer_;
-    q.order = order_++;
-    q.clip = RendererClip();
     return q;
-}
-
-std::optional<RectF> UiPainter::RendererClip() const {
-    if (!clip) return std::nullopt;
-    Vec2 a = ToRenderer(clip->min()), b = ToRenderer(clip->max());
-    return RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 Quad UiPainter::Slot(Color tint) {
@@ -137,7 +127,10 @@ Quad UiPainter::Slot(Color tint) {
     q.tint = tint.WithAlpha(tint.a * alpha);
     q.layer = layer_;
     q.order = order_++;
-    q.clip = RendererClip();
+    if (clip) {
+        Vec2 a = ToRenderer(clip->min()), b = ToRenderer(clip->max());
+        q.clip = RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
     return q;
 }
 

@@ -102,7 +102,6 @@ public:
 
 private:
     Quad Place(const Transform& t, const Rect& local, Color tint);
-    std::optional<RectF> RendererClip() const;
 
     UiTextures& textures_;
     float k_ = 1.f;   // interface canvas unit → renderer canvas unit

@@ -24,6 +24,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/minigames/framework/ArcadePanel.h"
 #include "game/scenes/SceneCommon.h"
 
 namespace pofo {
@@ -101,6 +102,7 @@ void BuildHouseScene(engine::Scene&) {
     AddPofo(canvas);
     AddStatusBars(canvas);
     BuildHouseHud(canvas, content);
+    BuildArcadeButton(canvas);
     BuildGoalsButtons(canvas);
 
     GameObject& music = AddMusic(content);

@@ -15,6 +15,7 @@
 #include "engine/render/DrawingCache.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleDrawings.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleQuads.h"
 #include "engine/render/ParticleSystem.h"
@@ -99,6 +100,21 @@ TEST_F(ParticleDraws, WorldSystemsDrawThroughTheCameraSortedWithSprites) {
     EXPECT_FLOAT_EQ(q.size.x, 96);
     EXPECT_NEAR(q.rotation, -30, 1e-4);  // counter-clockwise in the world
     EXPECT_EQ(renderer.TextureSize(q.texture), (Vec2i{ParticlePixelStep(96), ParticlePixelStep(96)}));
+    // A flipping particle shows its back half the turn.
+    ps.lifetime.flipSpeed = 1.f;
+    ps.Clear();
+    ps.Emit(1);
+    float lo = 1.f, hi = -1.f;
+    for (int i = 0; i < 20; ++i) {
+        ps.Simulate(0.05f);
+        renderer.BeginFrame();
+        SpriteRenderPass::Draw(renderer);
+        renderer.EndFrame();
+        lo = std::min(lo, renderer.Draws()[1].quad.scale.x);
+        hi = std::max(hi, renderer.Draws()[1].quad.scale.x);
+    }
+    EXPECT_LT(lo, -0.9f);
+    EXPECT_GT(hi, 0.9f);
     // An interface system is not the sprite pass's to draw.
     ps.renderSpace = ParticleRenderSpace::Interface;
     renderer.BeginFrame();
@@ -183,20 +199,28 @@ TEST_F(ParticleDraws, InterfaceSystemDrawsInsideItsCanvasAtItsPlaceInTheHierarch
     EXPECT_EQ(shot->At(135 + 40, 240), (Color8{0, 0, 255, 255}));  // the panel around it
 }
 
-TEST_F(ParticleDraws, ConsoleReadsTheSystemAtAPath) {
+TEST_F(ParticleDraws, ConsoleReadsAndDrivesTheSystemAtAPath) {
     RegisterParticleCommands();
     auto& go = GameObject::Create("Fx");
     ParticleSystem& ps = Still(GameObject::Create("Shower", &go.transform()), 0.1f, colors::White);
     ps.emission.rateOverTime = 12.5f;
     ps.Emit(2);
-    Console::Result out = Console::Run("particles Fx/Shower");
-    ASSERT_TRUE(out.ok) << out.output;
-    EXPECT_EQ(out.output, "rate=12.5 alive=3 emitted=3 playing=1");
-    ps.Stop(true);
-    EXPECT_EQ(Console::Run("particles Fx/Shower").output, "rate=12.5 alive=0 emitted=3 playing=0");
-    EXPECT_FALSE(Console::Run("particles Fx").ok);
-    EXPECT_FALSE(Console::Run("particles Nowhere").ok);
-    EXPECT_FALSE(Console::Run("particles").ok);
+    struct Step { const char* line; const char* out; };
+    const Step steps[] = {
+        {"particles Fx/Shower", "rate=12.5 alive=3 emitted=3 playing=1"},
+        {"particles Fx/Shower stop", "rate=12.5 alive=3 emitted=3 playing=0"},
+        {"particles Fx/Shower emit 4", "rate=12.5 alive=7 emitted=7 playing=0"},
+        {"particles Fx/Shower clear", "rate=12.5 alive=0 emitted=7 playing=0"},
+        {"particles Fx/Shower play", "rate=12.5 alive=0 emitted=7 playing=1"},
+    };
+    for (const Step& s : steps) {
+        Console::Result out = Console::Run(s.line);
+        ASSERT_TRUE(out.ok) << s.line << ": " << out.output;
+        EXPECT_EQ(out.output, s.out) << s.line;
+    }
+    for (const char* bad : {"particles Fx", "particles Nowhere", "particles", "particles Fx/Shower emit -1",
+                            "particles Fx/Shower explode", "particles Fx/Shower play 3"})
+        EXPECT_FALSE(Console::Run(bad).ok) << bad;
 }
 
 // Confetti over a panel (interface), a shower, a puff of dust and sparkles (world).
@@ -227,8 +251,9 @@ TEST_F(ParticleDraws, GalleryOfStockLooks) {
         l.preset(ps, 1.f);
         ps.main.seed = 3;
         systems.push_back(&ps);
+        if (ps.drawing == particles::Puff()) ps.main.startDelay = 0.45f;  // caught mid-puff
     }
-    // Long enough for the shower to fall and the confetti to open; the dust is mid-puff.
+    // Long enough for the shower to fall and the confetti to open.
     for (int i = 0; i < 40; ++i) World::RunFrame(1.0 / 60);
     for (ParticleSystem* ps : systems) EXPECT_GT(ps->particleCount(), 0) << ps->gameObject().name();
 

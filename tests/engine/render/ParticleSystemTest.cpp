@@ -81,6 +81,17 @@ TEST_F(Particles, EndlessBurstCyclesStopAtTheDurationOfAOneShotSystem) {
     Run(ps, 0.2f);
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_FALSE(ps.isPlaying());
+    // Played again while the last cycle's particles still fall: a new cycle at once.
+    ps.Play();
+    Run(ps, 1.2f);
+    ASSERT_EQ(ps.stats().emitted, 24u);
+    ps.Play();
+    ps.Simulate(kFrame);
+    EXPECT_EQ(ps.stats().emitted, 27u);
+    EXPECT_TRUE(ps.isEmitting());
+    Run(ps, 1.5f);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.isPlaying());
     EXPECT_FALSE(ps.IsAlive());
 }
 
