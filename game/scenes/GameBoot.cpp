@@ -10,6 +10,8 @@
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/core/PofoLevel.h"
+#include "game/goals/DailyRewardRoulette.h"
+#include "game/goals/GoalsConsole.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
@@ -26,6 +28,7 @@ void BootGame(engine::App&) {
     // Process-wide statics start clean on every launch (a restart is a new launch).
     EconomySystem::ResetSlots();
     PofoLevel::hasDisplayUpdated = true;
+    DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
 
@@ -38,6 +41,7 @@ void BootGame(engine::App&) {
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
     RegisterMinigameConsoleCommands();
+    RegisterGoalsConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

@@ -15,6 +15,7 @@
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/goals/GoalsScreens.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/AppereanceChanger.h"
@@ -165,6 +166,7 @@ void BuildHouseScene(engine::Scene&) {
     BuildArcadeButton(canvas);
     // No games for an expired pet.
     if (engine::Transform* arcade = canvas.transform().Find("Arcade")) HideWhenExpired(arcade->gameObject());
+    BuildGoalsButtons(canvas);
     GameObject& music = AddMusic(content);
     AddPetScreens(canvas, pet, music);
 

@@ -36,7 +36,7 @@ console minigame start 26
 advance 0.5
 expect minigame state == score=0 clock=1.00 over=0 panel=menu
 console bot crash 0.5 1.5 3
-advance 90
+advance 130
 console crash
 console money
 console pref get CrashMoneyWon
