@@ -99,12 +99,18 @@ HousePet AddPofo() {
     return pet;
 }
 
-void AddPetScreens(GameObject& canvas, HousePet& pet, GameObject& music) {
-    // The play interface the evolution viewer hides while it shows.
+// The play interface (under the house's own panels) ...
+GameObject& AddPetPlayScreens(GameObject& canvas, GameObject& music) {
     GameObject& play = ui::Fill(canvas, "PlayMode").gameObject();
     BuildProfileCard(play);
     BuildSpeakButton(play);
     BuildVoicePanel(play, &music);
+    return play;
+}
+
+// ... and the pet's overlays over everything: expired mode's panel, the evolution viewer
+// (which hides the play interface while it shows) and, topmost, the first visit's naming.
+void AddPetOverlays(GameObject& canvas, HousePet& pet, GameObject& play) {
     BuildExpiredPanel(canvas, *pet.expired);
     EvolutionPromoMode& evolution = BuildEvolutionViewer(canvas);
     evolution.normalPofo = pet.rig.look;
@@ -162,13 +168,15 @@ void BuildHouseScene(engine::Scene&) {
     HousePet pet = AddPofo();
     GameObject& bars = AddStatusBars(canvas).gameObject();
     HideWhenExpired(bars);
+    GameObject& music = AddMusic(content);
+    GameObject& play = AddPetPlayScreens(canvas, music);
     BuildHouseHud(canvas, content);
     BuildArcadeButton(canvas);
-    // No games for an expired pet.
-    if (engine::Transform* arcade = canvas.transform().Find("Arcade")) HideWhenExpired(arcade->gameObject());
     BuildGoalsButtons(canvas);
-    GameObject& music = AddMusic(content);
-    AddPetScreens(canvas, pet, music);
+    // No games or goals for an expired pet.
+    for (const char* entry : {"Arcade", "GoalsButtons"})
+        if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
+    AddPetOverlays(canvas, pet, play);
 
     BuildPopUpCanvas(content);
     ConnectPopUps();
