@@ -12,6 +12,7 @@
 #include "game/core/PofoLevel.h"
 #include "game/goals/DailyRewardRoulette.h"
 #include "game/goals/GoalsConsole.h"
+#include "game/home/lab/HomeConsole.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
@@ -42,6 +43,7 @@ void BootGame(engine::App&) {
     RegisterPetConsoleCommands();
     RegisterMinigameConsoleCommands();
     RegisterGoalsConsoleCommands();
+    RegisterHomeShopConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

@@ -16,6 +16,7 @@
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/goals/GoalsScreens.h"
+#include "game/home/lab/HomeShops.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/AppereanceChanger.h"
@@ -173,8 +174,9 @@ void BuildHouseScene(engine::Scene&) {
     BuildHouseHud(canvas, content);
     BuildArcadeButton(canvas);
     BuildGoalsButtons(canvas);
+    BuildShopButtons(canvas);
     // No games or goals for an expired pet.
-    for (const char* entry : {"Arcade", "GoalsButtons"})
+    for (const char* entry : {"Arcade", "GoalsButtons", "ShopButtons"})
         if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
     AddPetOverlays(canvas, pet, play);
 

@@ -1,0 +1,46 @@
+#include "game/home/lab/DrugEffect.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+
+namespace pofo {
+
+using engine::Prefs;
+
+bool DrugEffect::DrugOn() { return Prefs::GetInt("_DEffect", 0) == 1; }
+bool DrugEffect::NeonOn() { return Prefs::GetInt("_NEffect", 0) == 1; }
+
+void DrugEffect::StartDrugEffect() {
+    Prefs::SetInt("_DEffect", 1);
+    Prefs::SetInt("_NEffect", 0);
+}
+
+void DrugEffect::StopDrugEffect() { Prefs::SetInt("_DEffect", 0); }
+
+void DrugEffect::StartNeonEffect() {
+    Prefs::SetInt("_NEffect", 1);
+    StopDrugEffect();
+}
+
+void DrugEffect::StopNeonEffect() { Prefs::SetInt("_NEffect", 0); }
+
+void DrugEffect::Awake() { instance_ = this; }
+
+void DrugEffect::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void DrugEffect::LateUpdate() {
+    const float dt = engine::Time::deltaTime();
+    if (initialDelay < kDelay) {
+        initialDelay += dt;
+        return;
+    }
+    const float k = std::clamp(dt, 0.f, 1.f);
+    drugEffectWeight += ((DrugOn() ? 1.f : 0.f) - drugEffectWeight) * k;
+    neonEffectWeight += ((NeonOn() ? 1.f : 0.f) - neonEffectWeight) * k;
+}
+
+}  // namespace pofo

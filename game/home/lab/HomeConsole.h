@@ -1,0 +1,5 @@
+#pragma once
+namespace pofo {
+// shop, inventory, potion, fx, look.
+void RegisterHomeShopConsoleCommands();
+}  // namespace pofo

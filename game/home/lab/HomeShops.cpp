@@ -1,0 +1,76 @@
+#include "game/home/lab/HomeShops.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/home/lab/DrugEffect.h"
+#include "game/home/lab/PotionEffects.h"
+#include "game/home/lab/SpecialFood.h"
+#include "game/home/shop/ShopArt.h"
+#include "game/home/shop/ShopManagement.h"
+#include "game/home/shop/ShopScreens.h"
+#include "game/pet/FoodEatMissionListener.h"
+#include "game/pet/PlayerStatusBars.h"
+#include "game/ui/UiKit.h"
+
+namespace pofo {
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+using namespace pofo::ui;
+
+namespace {
+
+bool RedLabel(const std::string& name) {
+    return name == "Veneno" || name == "Radioactivo" || name == "Cuadrado" || name == "Skibidi";
+}
+
+engine::Drawing PotionOf(const StoreItemInfo& info) {
+    const Color liquid = StoreItemInfo::StringToColor(info.itemColor).value_or(engine::colors::White);
+    return art::PotionPicture(info.itemImageName, liquid, RedLabel(info.itemName));
+}
+
+void EntryButton(GameObject& column, const char* name, int row, Color color, const engine::Drawing& icon,
+                 const char* caption, GameObject& canvas, const char* shopRoot) {
+    RectTransform& rt = Place(column, name, {1, 1}, {1, 1}, {0, -row * 190.f}, {150, 150});
+    auto& button = ArtButton(rt.gameObject(), color, "");
+    RectTransform& glyph = Fill(rt.gameObject(), "Icon");
+    glyph.Stretch(18, 26, 18, 10);
+    ArtImage(glyph.gameObject(), icon).preserveAspect = true;
+    LabelStyle style;
+    style.size = 30.f;
+    RectTransform& label = Place(rt.gameObject(), "Caption", {0.5f, 0}, {0.5f, 0.5f}, {0, -6}, {200, 50});
+    Label(label.gameObject(), caption, style);
+    GameObject* c = &canvas;
+    button.onClick.AddListener([c, shopRoot] { ToggleShopCounter(*c, shopRoot); });
+}
+
+}  // namespace
+
+void BuildShopButtons(GameObject& canvas) {
+    ShopManagement& kitchen = BuildShopScreen(
+        canvas, ShopCatalogue::Kitchen(),
+        {"KitchenShop", "COCINA", "No tienes comida.\nCompra en la TIENDA.",
+         [](const StoreItemInfo& info) { return art::FoodPicture(info.itemImageName); }});
+    auto& meals = kitchen.gameObject().AddComponent<FoodEatMissionListener>();
+    kitchen.onFoodConsumed.AddListener([](float n) {
+        if (PlayerStatusBars* bars = PlayerStatusBars::instance) bars->IncreaseHunger(n);
+    });
+    kitchen.onFoodConsumed.AddListener([&meals](float n) { meals.CallMissionTracker(n); });
+    kitchen.onFoodConsumed.AddListener(SpecialFood::ProcessSpecialFood);
+
+    ShopManagement& lab = BuildShopScreen(canvas, ShopCatalogue::Laboratory(),
+                                          {"LabShop", "LABORATORIO", "No tienes pociones.\nCompra en la TIENDA.", PotionOf});
+    lab.onFoodConsumed.AddListener(PotionEffects::PotionConsumed);
+
+    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-22, -490}, {150, 370});
+    EntryButton(column.gameObject(), "KitchenButton", 0, Color::Hex(0xFFB86B), art::KitchenShopIcon(), "COCINA", canvas,
+                "KitchenShop");
+    EntryButton(column.gameObject(), "LabButton", 1, Color::Hex(0x8EE6B0), art::LabShopIcon(), "LABORATORIO", canvas,
+                "LabShop");
+
+    GameObject::Create("ScreenEffects").AddComponent<DrugEffect>();
+}
+
+}  // namespace pofo
