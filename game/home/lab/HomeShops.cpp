@@ -49,6 +49,15 @@ void EntryButton(GameObject& column, const char* name, int row, Color color, con
 }  // namespace
 
 void BuildShopButtons(GameObject& canvas) {
+    // The entry buttons lie with the house's other buttons, under every screen built before.
+    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-22, -490}, {150, 370});
+    if (engine::Transform* goals = canvas.transform().Find("GoalsButtons"))
+        column.transform().SetSiblingIndex(goals->GetSiblingIndex());
+    EntryButton(column.gameObject(), "KitchenButton", 0, Color::Hex(0xFFB86B), art::KitchenShopIcon(), "COCINA", canvas,
+                "KitchenShop");
+    EntryButton(column.gameObject(), "LabButton", 1, Color::Hex(0x8EE6B0), art::LabShopIcon(), "LABORATORIO", canvas,
+                "LabShop");
+
     ShopManagement& kitchen = BuildShopScreen(
         canvas, ShopCatalogue::Kitchen(),
         {"KitchenShop", "COCINA", "No tienes comida.\nCompra en la TIENDA.",
@@ -63,12 +72,6 @@ void BuildShopButtons(GameObject& canvas) {
     ShopManagement& lab = BuildShopScreen(canvas, ShopCatalogue::Laboratory(),
                                           {"LabShop", "LABORATORIO", "No tienes pociones.\nCompra en la TIENDA.", PotionOf});
     lab.onFoodConsumed.AddListener(PotionEffects::PotionConsumed);
-
-    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-22, -490}, {150, 370});
-    EntryButton(column.gameObject(), "KitchenButton", 0, Color::Hex(0xFFB86B), art::KitchenShopIcon(), "COCINA", canvas,
-                "KitchenShop");
-    EntryButton(column.gameObject(), "LabButton", 1, Color::Hex(0x8EE6B0), art::LabShopIcon(), "LABORATORIO", canvas,
-                "LabShop");
 
     GameObject::Create("ScreenEffects").AddComponent<DrugEffect>();
 }

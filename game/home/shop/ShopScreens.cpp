@@ -81,25 +81,25 @@ void BuildCounter(GameObject& root, ShopManagement& shop, const ShopScreenLook& 
 
 void BuildStoreCard(GameObject& page, ShopManagement& shop, const StoreItemInfo& info, int slot,
                     const ShopScreenLook& look) {
-    const float x = slot % 2 == 0 ? -215.f : 215.f, y = 330.f - float(slot / 2) * 390.f;
-    RectTransform& card = Place(page, info.itemName, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {400, 370});
+    const float x = slot % 2 == 0 ? -215.f : 215.f, y = 290.f - float(slot / 2) * 365.f;
+    RectTransform& card = Place(page, info.itemName, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {400, 340});
     PanelImage(card.gameObject(), Color::Hex(0xFFE9C9), 36.f);
-    RectTransform& picture = Place(card.gameObject(), "Picture", {0.5f, 1}, {0.5f, 1}, {0, -14}, {170, 170});
+    RectTransform& picture = Place(card.gameObject(), "Picture", {0.5f, 1}, {0.5f, 1}, {0, -12}, {150, 150});
     ArtImage(picture.gameObject(), look.picture(info)).preserveAspect = true;
     LabelStyle nameStyle;
     nameStyle.size = 40.f;
-    RectTransform& name = Place(card.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -188}, {380, 50});
+    RectTransform& name = Place(card.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -168}, {380, 50});
     Label(name.gameObject(), info.itemName, nameStyle);
-    RectTransform& coin = Place(card.gameObject(), "Coin", {0.5f, 0}, {0.5f, 0.5f}, {-150, 62}, {60, 60});
+    RectTransform& coin = Place(card.gameObject(), "Coin", {0.5f, 0}, {0.5f, 0.5f}, {-150, 55}, {60, 60});
     ArtImage(coin.gameObject(), art::CoinIcon());
     LabelStyle priceStyle;
     priceStyle.size = 44.f;
     priceStyle.color = colors::Ink;
     priceStyle.outline = false;
     priceStyle.alignment = engine::ui::TextAnchor::MiddleLeft;
-    RectTransform& price = Place(card.gameObject(), "Price", {0.5f, 0}, {0.5f, 0.5f}, {-40, 62}, {120, 60});
+    RectTransform& price = Place(card.gameObject(), "Price", {0.5f, 0}, {0.5f, 0.5f}, {-40, 55}, {120, 60});
     Label(price.gameObject(), std::to_string(info.itemPrice), priceStyle);
-    RectTransform& buyRect = Place(card.gameObject(), "Buy", {0.5f, 0}, {0.5f, 0.5f}, {95, 62}, {170, 90});
+    RectTransform& buyRect = Place(card.gameObject(), "Buy", {0.5f, 0}, {0.5f, 0.5f}, {95, 55}, {170, 90});
     auto& buy = ArtButton(buyRect.gameObject(), colors::Green, "COMPRAR", 34.f);
     auto& item = card.gameObject().AddComponent<StoreItem>();
     item.shopManagement = &shop;
@@ -131,7 +131,7 @@ void BuildStore(GameObject& root, ShopManagement& shop, const ShopCatalogue& cat
         }
         tabs.tabs.push_back(&page.gameObject());
         const float x = (float(p) - float(pages - 1) / 2.f) * 140.f;
-        RectTransform& tabRect = Place(panel, "Tab" + std::to_string(p + 1), {0.5f, 0}, {0.5f, 0.5f}, {x, 80}, {120, 100});
+        RectTransform& tabRect = Place(panel, "Tab" + std::to_string(p + 1), {0.5f, 0}, {0.5f, 0.5f}, {x, 62}, {120, 90});
         ArtButton(tabRect.gameObject(), colors::Orange, std::to_string(p + 1), 50.f).onClick.AddListener(
             [&tabs, p] { tabs.ActivateTab(p); });
     }
