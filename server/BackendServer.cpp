@@ -14,6 +14,7 @@
 #include "server/EventCheck.h"
 #include "server/EventStore.h"
 #include "server/StaticFiles.h"
+#include "server/chat/ChatService.h"
 
 namespace pofo_server {
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ bool readWhole(const fs::path& file, std::string* out) {
 struct BackendServer::Impl {
     httplib::Server http;
     std::unique_ptr<EventStore> events;
+    std::unique_ptr<ChatService> chat;
     fs::path www;  // canonical
 
     void Routes(const ServerOptions& options);
@@ -100,6 +102,9 @@ void BackendServer::Impl::Routes(const ServerOptions& options) {
             http.Get(path + "/", handler);
         }
     }
+
+    chat = std::make_unique<ChatService>(options.chat);
+    chat->Install(http);
 
     http.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { ServeFile(req, res); });
 }

@@ -21,6 +21,7 @@ std::string Usage() {
            "  --country CC    country code the country services answer (default ES)\n"
            "  --defaults DIR  files that seed an empty DIR/www/ (default: the project's\n"
            "                  server/www-default)\n"
+           + ChatUsage() +
            "  --quiet         no log line per request\n"
            "  --help          this text\n"
            "\n"
@@ -42,6 +43,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         if (arg == "--quiet") {
             out.options.quiet = true;
             continue;
+        }
+        if (i + 1 < args.size()) {
+            std::string chatError;
+            if (ParseChatOption(arg, args[i + 1], &out.options.chat, &chatError)) {
+                ++i;
+                if (!chatError.empty()) return fail(chatError);
+                continue;
+            }
         }
         if (arg != "--port" && arg != "--data" && arg != "--host" && arg != "--country" && arg != "--defaults")
             return fail("unknown option " + arg);

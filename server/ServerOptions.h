@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "server/chat/ChatOptions.h"
+
 namespace pofo_server {
 
 struct ServerOptions {
@@ -14,6 +16,7 @@ struct ServerOptions {
     std::filesystem::path defaultsDir = POFO_SERVER_DEFAULTS_DIR;
     std::string country = "ES";  // what the local country services answer
     bool quiet = false;          // no per-request log lines
+    ChatOptions chat;            // chat and voice-model addresses
 };
 
 struct ParsedOptions {
