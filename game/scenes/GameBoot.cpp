@@ -3,6 +3,8 @@
 #include "engine/app/App.h"
 #include "engine/app/PrefCommands.h"
 #include "engine/core/SceneManager.h"
+#include "game/ai/AiConsole.h"
+#include "game/ai/PiperServer.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
@@ -21,6 +23,7 @@ void BootGame(engine::App&) {
     PofoLevel::hasDisplayUpdated = true;
     StartInterfaceLaunch();
     StartOnlineLaunch();
+    PiperServer::ResetForLaunch();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::Register("House", BuildHouseScene);
@@ -28,6 +31,7 @@ void BootGame(engine::App&) {
     engine::RegisterPrefCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterAiConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AiChatPrefab.h"
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
@@ -134,10 +135,12 @@ void BuildHouseScene(engine::Scene&) {
     AddPofo(canvas);
     AddStatusBars(canvas);
     BuildHouseHud(canvas, content);
+    BuildAiChat(canvas);
 
     GameObject& music = AddMusic(content);
     BuildPopUpCanvas(content);
     ConnectPopUps();
+    AddVoiceModelLoader();
     BuildLoadingScreen(content, &music);
 }
 

@@ -1,4 +1,4 @@
-// pofo-voice-check VOICE.quvo [--wav DIR] ["sentence" ...]
+// pofo-voice-check VOICE.quvo [--wav DIR | --json] ["sentence" ...]
 // Renders Spanish sentences with a voice and with espeak-ng, and prints which reference each
 // of ours lies closest to after time alignment. Without sentences it uses the standard ten.
 #include <cstdio>
@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "server/chat/Phonemizer.h"
 #include "tools/pofo-voice/CheckSentences.h"
 #include "tools/pofo-voice/VoiceCheck.h"
 
 int main(int argc, char** argv) {
     std::string voicePath, wavDir;
     std::vector<std::string> sentences;
+    bool printJson = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--wav" && i + 1 < argc) wavDir = argv[++i];
+        if (a == "--json") printJson = true;
+        else if (a == "--wav" && i + 1 < argc) wavDir = argv[++i];
         else if (voicePath.empty()) voicePath = a;
         else sentences.push_back(a);
     }
@@ -30,6 +33,23 @@ int main(int argc, char** argv) {
     if (!voice) {
         std::fprintf(stderr, "pofo-voice-check: %s: %s\n", voicePath.c_str(), voice.error().c_str());
         return 1;
+    }
+    if (printJson) {
+        // The sentence JSON of each line, for premade lines in content/.
+        pofo_server::PhonemeMap map{voice->header.phonemeMap, voice->header.padId, voice->header.beginId,
+                                    voice->header.endId};
+        for (const std::string& s : sentences) {
+            pofo_server::PhonemizedSentence whole;
+            whole.text = s;
+            whole.ids = {map.begin, map.pad};
+            for (const auto& part : pofo_server::Phonemizer::Sentences(s, map)) {
+                whole.phonemes.insert(whole.phonemes.end(), part.phonemes.begin(), part.phonemes.end());
+                whole.ids.insert(whole.ids.end(), part.ids.begin() + 2, part.ids.end() - 1);
+            }
+            whole.ids.push_back(map.end);
+            std::printf("%s\n", pofo_server::SentenceJson(whole).c_str());
+        }
+        return 0;
     }
     if (!wavDir.empty()) {
         for (std::size_t i = 0; i < sentences.size(); ++i) {
