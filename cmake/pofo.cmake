@@ -25,3 +25,21 @@ function(pofo_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
+
+# pofo_add_minigame(NAME SOURCES a.cpp ... [LIBS ...]): one game folder's library. Games register
+# themselves from static initializers, so the app links these libraries whole (see app/).
+function(pofo_add_minigame name)
+  cmake_parse_arguments(G "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${G_SOURCES})
+  target_link_libraries(${name} PUBLIC pofo_minigame_framework ${G_LIBS})
+  set_property(GLOBAL APPEND PROPERTY POFO_MINIGAME_LIBS ${name})
+endfunction()
+
+# Links every registered minigame library whole into TARGET.
+function(pofo_link_minigames target)
+  get_property(games GLOBAL PROPERTY POFO_MINIGAME_LIBS)
+  if(games)
+    string(REPLACE ";" "," list "${games}")
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${list}>")
+  endif()
+endfunction()

@@ -10,7 +10,8 @@ PKGS=(g++ cmake pkg-config ninja-build
   libonnx-dev libprotobuf-dev protobuf-compiler libopenblas-dev libimgui-dev
   xvfb xauth fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-numpy sqlite3)
+  python3-numpy sqlite3
+  dpkg-dev file lintian desktop-file-utils systemd x11-utils curl util-linux)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

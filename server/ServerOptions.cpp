@@ -3,24 +3,28 @@
 #include <charconv>
 
 #include "server/CountryReplies.h"
+#include "server/ServerConfig.h"
 
 namespace pofo_server {
 
 std::string Usage() {
-    return "usage: pofo-server [--port N] [--data DIR] [--host ADDR] [--country CC]\n"
-           "                   [--defaults DIR] [--quiet] [--help]\n"
+    return "usage: pofo-server [--config FILE] [--port N] [--data DIR] [--host ADDR]\n"
+           "                   [--country CC] [--defaults DIR] [--quiet] [--help]\n"
            "\n"
            "The game's local back end: analytics (POST /Interact/<event>), the game-data and\n"
            "redeem-code files, the four country services (/geo/1 .. /geo/4) and the probe\n"
            "(/probe).\n"
            "\n"
+           "  --config FILE   read settings from FILE (key = value lines, # comments; keys\n"
+           "                  as the flags below without dashes, quiet = yes|no); flags\n"
+           "                  after it win\n"
            "  --port N        port to listen on (default 8787; 0 picks a free one)\n"
            "  --data DIR      data folder (default ./pofo-server-data): events in\n"
            "                  DIR/events.sqlite, files served from DIR/www/\n"
            "  --host ADDR     address to bind (default 127.0.0.1)\n"
            "  --country CC    country code the country services answer (default ES)\n"
-           "  --defaults DIR  files that seed an empty DIR/www/ (default: the project's\n"
-           "                  server/www-default)\n"
+           "  --defaults DIR  files that seed an empty DIR/www/ (default: the installed\n"
+           "                  share/pofo/www-default, else the project's server/www-default)\n"
            + ChatUsage() +
            "  --quiet         no log line per request\n"
            "  --help          this text\n"
@@ -28,11 +32,13 @@ std::string Usage() {
            "Prints \"listening on HOST:PORT\" once ready; stops on SIGINT or SIGTERM.\n";
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-    ParsedOptions out;
+namespace {
+
+// Applies `args` on top of what `out` holds; a config file's lines go through here too.
+bool ParseInto(const std::vector<std::string>& args, ParsedOptions& out, bool allowConfig) {
     auto fail = [&](std::string why) {
         out.error = std::move(why);
-        return out;
+        return false;
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -42,6 +48,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--quiet") {
             out.options.quiet = true;
+            continue;
+        }
+        if (arg == "--config" && allowConfig) {
+            if (i + 1 >= args.size()) return fail("--config needs a file");
+            std::vector<ConfigLine> lines;
+            if (!ReadConfigFile(args[++i], lines, out.error)) return false;
+            for (const ConfigLine& line : lines) {
+                if (!ParseInto(line.flag, out, false)) {
+                    out.error = args[i] + ":" + std::to_string(line.number) + ": " + out.error;
+                    return false;
+                }
+            }
             continue;
         }
         if (i + 1 < args.size()) {
@@ -75,6 +93,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             out.options.defaultsDir = value;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions out;
+    ParseInto(args, out, true);
     return out;
 }
 

@@ -14,17 +14,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/app/AudioService.h"
+#include "engine/app/Content.h"
 #include "engine/app/Presentation.h"
+#include "engine/app/ShakeCommands.h"
 #include "engine/app/UiCommands.h"
 #include "engine/automation/Console.h"
 #include "engine/net/Http.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/platform/Microphone.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiAutomation.h"
 
 namespace engine {
 
@@ -88,6 +92,8 @@ void App::Launch() {
     }
     OpenStore();
     AudioService::Start(options_.headless);
+    // Headless runs hear only what a script feeds (Microphone::FeedWav).
+    Microphone::UseFakeDevice(options_.headless);
     running_ = true;
     quitRequested_ = false;
     if (boot_) boot_(*this);
@@ -141,6 +147,8 @@ void App::Quit() {
     World::SendApplicationQuit();
     World::Clear();
     Tweens::KillAll();
+    ui::UiAutomation::Cancel();
+    Microphone::Reset();  // its listeners belonged to objects that are gone
     if (auto store = Prefs::Release()) store->Save();
     running_ = false;
 }
@@ -151,6 +159,8 @@ void App::Kill() {
     auto store = Prefs::Release();
     World::Clear(false);
     Tweens::KillAll();
+    ui::UiAutomation::Cancel();
+    Microphone::Reset();
     store.reset();
     running_ = false;
 }
@@ -171,6 +181,13 @@ void App::Settle(double maxSeconds) {
 
 void App::RegisterScriptCommands() {
     RegisterUiScriptCommands();
+    // Which files this run reads and writes, to tell an installed game from a build folder's.
+    Console::Register("paths", "", [](const Console::Args& a) -> std::string {
+        if (!a.empty()) throw ConsoleError("paths takes no arguments");
+        std::string data = current_ ? current_->dataDir().string() : std::string();
+        return "content " + ContentDir().string() + "\ndata " + data;
+    });
+    RegisterShakeCommands();
     Script::RegisterCommand("settle", "[MAX_SECONDS]", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
         double max = a.empty() ? 10.0 : ParseFloatArg(a[0]);
         if (!(max >= 0)) throw ConsoleError("settle: MAX_SECONDS must be >= 0");

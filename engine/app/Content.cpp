@@ -4,13 +4,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/InstallDirs.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 std::filesystem::path ContentDir() {
     if (const char* dir = std::getenv("POFO_CONTENT_DIR"); dir && *dir) return dir;
-    return POFO_DEFAULT_CONTENT_DIR;
+    static const std::filesystem::path shipped = ShippedDir("content", POFO_DEFAULT_CONTENT_DIR);
+    return shipped;
 }
 
 std::optional<std::map<std::string, double>> LoadNumberTable(const std::filesystem::path& relative) {

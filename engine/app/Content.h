@@ -1,5 +1,6 @@
 #pragma once
-// Where the game's content files live: $POFO_CONTENT_DIR, else the checkout's content/.
+// Where the game's content files live: $POFO_CONTENT_DIR, else the installed
+// <bin>/../share/pofo/content, else the checkout's content/.
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -48,6 +48,12 @@ void Presentation::Close() {
 
 SdlRenderer* Presentation::window() { return S().window ? &S().window->renderer() : nullptr; }
 
+bool Presentation::SetWindowIcon(const Image& icon) {
+    if (!S().window) return false;
+    S().window->SetIcon(icon);
+    return true;
+}
+
 void Presentation::BeginFrame() {
     if (!S().window) return;
     S().window->Pump();

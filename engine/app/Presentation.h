@@ -8,6 +8,7 @@
 namespace engine {
 
 class SdlRenderer;
+class Image;
 
 class Presentation {
 public:
@@ -15,6 +16,8 @@ public:
     static bool OpenWindow();
     static void Close();
     static SdlRenderer* window();
+    // The open window's task-bar icon; false when there is no window (headless).
+    static bool SetWindowIcon(const Image& icon);
 
     // Frame brackets for the windowed loop (no-ops without a window).
     static void BeginFrame();

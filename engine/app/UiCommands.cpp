@@ -7,6 +7,7 @@
 #include "engine/automation/Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Inject.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/UiAutomation.h"
 
 namespace engine {
@@ -34,9 +35,41 @@ std::string TypedText(const Script::Args& a) {
     return s;
 }
 
+// `touch down|move X Y` takes a point inside the screen's canvas.
+Vec2 CanvasPoint(const Script::Args& a) {
+    if (a.size() != 3) throw ConsoleError("usage: touch " + a[0] + " X Y (canvas units, origin bottom left)");
+    Vec2 p{ParseFloatArg(a[1]), ParseFloatArg(a[2])};
+    Vec2 canvas = Screen::canvasScaling().CanvasSize(Screen::size());
+    if (!(p.x >= 0 && p.x <= canvas.x && p.y >= 0 && p.y <= canvas.y))
+        throw ConsoleError("touch " + a[0] + ": (" + a[1] + ", " + a[2] + ") is outside the canvas (" +
+                           std::to_string(int(canvas.x)) + " x " + std::to_string(int(canvas.y)) + ")");
+    return p;
+}
+
+void Touch(ScriptHost& host, const Script::Args& a) {
+    const std::string verb = a.empty() ? "" : a[0];
+    if (verb == "down") {
+        Vec2 p = CanvasPoint(a);
+        if (ui::UiAutomation::dragging()) throw ConsoleError("touch down: a drag is still running");
+        if (!ui::UiAutomation::TouchDown(p)) throw ConsoleError("touch down: the finger is already down (touch up first)");
+    } else if (verb == "move") {
+        Vec2 p = CanvasPoint(a);
+        if (!ui::UiAutomation::TouchMove(p)) throw ConsoleError("touch move: no finger is down (touch down first)");
+    } else if (verb == "up") {
+        if (a.size() != 1) throw ConsoleError("usage: touch up");
+        if (!ui::UiAutomation::TouchUp()) throw ConsoleError("touch up: no finger is down");
+    } else {
+        throw ConsoleError("usage: touch down X Y | touch move X Y | touch up");
+    }
+    // The event reaches the game in a frame of its own, as a real finger's would.
+    host.RunFrames(1);
+}
+
 }  // namespace
 
 void RegisterUiScriptCommands() {
+    Script::RegisterCommand("touch", "down X Y | move X Y | up", [](ScriptHost& host, const Script::Args& a,
+                                                                       std::ostream&) { Touch(host, a); });
     Script::RegisterCommand("tap", "PATH", [](ScriptHost&, const Script::Args& a, std::ostream&) {
         if (a.size() != 1) throw ConsoleError("usage: tap PATH");
         Check(ui::UiAutomation::Tap(Resolve(a[0])));

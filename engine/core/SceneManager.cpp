@@ -41,10 +41,21 @@ int SceneManager::Register(std::string name, Builder builder) {
     return int(S().buildList.size()) - 1;
 }
 
+void SceneManager::RegisterAt(int buildIndex, std::string name, Builder builder) {
+    if (buildIndex < 0) {
+        Log::Error("Scene '" + name + "' cannot take build index " + std::to_string(buildIndex));
+        return;
+    }
+    auto& list = S().buildList;
+    if (int(list.size()) <= buildIndex) list.resize(size_t(buildIndex) + 1);
+    list[size_t(buildIndex)] = {std::move(name), std::move(builder)};
+}
+
 void SceneManager::ClearBuildList() { S().buildList.clear(); }
 int SceneManager::sceneCountInBuildSettings() { return int(S().buildList.size()); }
 
 int SceneManager::BuildIndexOf(std::string_view name) {
+    if (name.empty()) return -1;
     for (size_t i = 0; i < S().buildList.size(); ++i)
         if (S().buildList[i].name == name) return int(i);
     return -1;
@@ -55,8 +66,15 @@ std::string SceneManager::NameOf(int buildIndex) {
     return S().buildList[size_t(buildIndex)].name;
 }
 
+namespace {
+bool Loadable(int buildIndex) {
+    return buildIndex >= 0 && buildIndex < SceneManager::sceneCountInBuildSettings() &&
+           !S().buildList[size_t(buildIndex)].name.empty();
+}
+}  // namespace
+
 void SceneManager::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+    if (!Loadable(buildIndex)) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
         return;
     }
@@ -75,7 +93,7 @@ void SceneManager::LoadScene(std::string_view name) {
 bool SceneManager::loadPending() { return S().pending >= 0; }
 
 void SceneManager::LoadSceneImmediate(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+    if (!Loadable(buildIndex)) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
         return;
     }

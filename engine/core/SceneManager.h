@@ -18,6 +18,9 @@ public:
 
     // Appends to the build list and returns the scene's build index.
     static int Register(std::string name, Builder builder);
+    // Puts a scene at a fixed build index, leaving empty slots before it when the list is
+    // shorter; an empty slot has no name and cannot be loaded.
+    static void RegisterAt(int buildIndex, std::string name, Builder builder);
     static void ClearBuildList();
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(std::string_view name);  // -1 when absent

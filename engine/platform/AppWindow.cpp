@@ -10,6 +10,7 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/platform/Orientation.h"
+#include "engine/render/Image.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiRenderPass.h"
 
@@ -62,6 +63,19 @@ Vec2i AppWindow::windowSize() const {
 void AppWindow::SetWindowSize(Vec2i size) {
     SDL_SetWindowSize(renderer_->NativeWindow(), std::max(size.x, 1), std::max(size.y, 1));
     Resized();
+}
+
+void AppWindow::SetIcon(const Image& icon) {
+    if (icon.Empty()) return;
+    // SDL copies the pixels, so the surface may borrow the image's.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color8*>(icon.Data()), icon.Width(), icon.Height(),
+                                                              32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning(std::string("Window icon not set: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(renderer_->NativeWindow(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void AppWindow::Resized() {

@@ -19,6 +19,7 @@ namespace engine {
 
 class SdlRenderer;
 class DebugConsole;
+class Image;
 
 struct AppWindowOptions {
     std::string title = "Pofo";
@@ -48,6 +49,8 @@ public:
 
     Vec2i windowSize() const;
     void SetWindowSize(Vec2i size);
+    // The picture the task bar and window switcher show (straight-alpha RGBA).
+    void SetIcon(const Image& icon);
 
 private:
     AppWindow() = default;

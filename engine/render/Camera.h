@@ -24,6 +24,17 @@ public:
     float PixelsPerUnit(float canvasHeight) const { return canvasHeight / (2.f * orthographicSize); }
     Vec2 WorldToCanvas(Vec3 world, Vec2 canvasSize) const;
     Vec3 CanvasToWorld(Vec2 canvas, Vec2 canvasSize) const;
+
+    // A view displacement on top of the transform (camera shake writes it every frame):
+    // the view centre moves by `offset` world units and the view rolls `rollDegrees`
+    // counter-clockwise. The transform itself stays where game code put it.
+    void SetViewShake(Vec2 offset, float rollDegrees) { shakeOffset_ = offset; shakeRoll_ = rollDegrees; }
+    Vec2 viewShakeOffset() const { return shakeOffset_; }
+    float viewShakeRoll() const { return shakeRoll_; }
+
+private:
+    Vec2 shakeOffset_;
+    float shakeRoll_ = 0;
 };
 
 }  // namespace engine

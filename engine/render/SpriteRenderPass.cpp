@@ -62,7 +62,7 @@ void SpriteRenderPass::Draw(Renderer& renderer) {
         q.size = {sr->size.x * k, sr->size.y * k};
         q.position = cam->WorldToCanvas(t.position(), canvas);
         q.pivot = {sr->pivot.x, 1.f - sr->pivot.y};
-        q.rotation = -t.eulerAngles().z;  // world angles are counter-clockwise
+        q.rotation = cam->viewShakeRoll() - t.eulerAngles().z;  // world angles are counter-clockwise
         q.scale = {scale.x * (sr->flipX ? -1.f : 1.f), scale.y * (sr->flipY ? -1.f : 1.f)};
         q.tint = sr->color;
         q.layer = sr->sortingLayer;

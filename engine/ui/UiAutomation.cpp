@@ -22,6 +22,8 @@ namespace {
 struct DragState {
     bool installed = false;
     bool active = false;
+    bool touching = false;  // a finger held by TouchDown
+    Vec2 touchAt;
     Vec2 from, to;
     float seconds = 0, elapsed = 0;
 };
@@ -92,7 +94,7 @@ UiActionResult UiAutomation::Tap(GameObject& target) {
 
 bool UiAutomation::Drag(Vec2 from, Vec2 to, float seconds) {
     DragState& d = D();
-    if (d.active) return false;
+    if (d.active || d.touching) return false;
     if (!d.installed) {
         d.installed = true;
         World::onEndOfFrame().AddListener([] { StepDrag(); });
@@ -119,9 +121,37 @@ UiActionResult UiAutomation::Drag(GameObject& from, GameObject& to, float second
 
 bool UiAutomation::dragging() { return D().active; }
 
+bool UiAutomation::TouchDown(Vec2 canvas) {
+    DragState& d = D();
+    if (d.active || d.touching) return false;
+    d.touching = true;
+    d.touchAt = canvas;
+    InputInjector::TouchDownCanvas(kPointerId, canvas);
+    return true;
+}
+
+bool UiAutomation::TouchMove(Vec2 canvas) {
+    DragState& d = D();
+    if (!d.touching) return false;
+    d.touchAt = canvas;
+    InputInjector::TouchMoveCanvas(kPointerId, canvas);
+    return true;
+}
+
+bool UiAutomation::TouchUp() {
+    DragState& d = D();
+    if (!d.touching) return false;
+    d.touching = false;
+    InputInjector::TouchUpCanvas(kPointerId, d.touchAt);
+    return true;
+}
+
+bool UiAutomation::touching() { return D().touching; }
+
 void UiAutomation::Cancel() {
-    if (!D().active) return;
+    if (!D().active && !D().touching) return;
     D().active = false;
+    D().touching = false;
     InputInjector::TouchCancel(kPointerId);
 }
 

@@ -33,6 +33,14 @@ public:
     static bool Drag(Vec2 fromScreen, Vec2 toScreen, float seconds);
     static UiActionResult Drag(GameObject& from, GameObject& to, float seconds);
     static bool dragging();
+    // A finger held and moved by hand (holds and free drags), at reference-canvas points of
+    // the screen's canvas (origin bottom left, y up), through the same input path as Drag.
+    // Each call only queues the event; the next frame delivers it. False, touching nothing,
+    // when the order is wrong (down twice, move or up with no finger down) or a Drag runs.
+    static bool TouchDown(Vec2 canvas);
+    static bool TouchMove(Vec2 canvas);
+    static bool TouchUp();
+    static bool touching();
     // Focuses the text field on `target` (or below it) and types `text` at its caret, with
     // its character limit.
     static UiActionResult TypeText(GameObject& target, std::string_view text);
@@ -45,7 +53,7 @@ public:
 
     // The screen point at the centre of a UI object, if it is on a canvas.
     static std::optional<Vec2> ScreenCenter(GameObject& target);
-    // Ends a running drag at once, releasing its finger (tests, restarts).
+    // Ends a running drag or a held touch at once, releasing its finger (tests, restarts).
     static void Cancel();
 };
 

@@ -35,6 +35,28 @@ const engine::Drawing& PofoMouth();
 // The three layers in one picture (previews, icons of the pet).
 const engine::Drawing& PofoWhole();
 
+// Shapes and states, as the pet's saved state numbers them (Circle 0, Square 1, Pexu 2,
+// PofoMama 3, Gomb 4; Normal 0, Evil 1, Radioactive 2, Woman 3).
+inline constexpr int kPofoShapeCount = 5, kPofoStateCount = 4;
+
+// The body, eyes and mouth of one shape in one state; rtx picks the glossy "ray-traced"
+// variant where one exists (else the plain one). Out-of-range values give Circle/Normal.
+// Same design box and stacking as PofoBody/PofoEyes/PofoMouth, which are Circle/Normal.
+const engine::Drawing& PofoBodyOf(int shape, int state, bool rtx);
+const engine::Drawing& PofoEyesOf(int shape, int state, bool rtx);
+const engine::Drawing& PofoMouthOf(int shape, int state, bool rtx);
+// False where no RTX counterpart is drawn (and for out-of-range values).
+bool PofoHasRtx(int shape, int state);
+// The skibidi-mode body: Pofo's head rising from its comic seat. It takes the body layer's
+// place; the Circle eyes and mouth of the state stack on it as on the round body.
+const engine::Drawing& PofoSkibidiBody();
+// The expired pet, face included.
+const engine::Drawing& PofoExpiredBody();
+// The evolved forms of the promotional viewer, face included.
+int PofoEvolutionFormCount();
+// Out-of-range indices are clamped.
+const engine::Drawing& PofoEvolutionForm(int index);
+
 // Lip-sync sets the mouth every frame: rounding the amount keeps the cached mouth pictures
 // to a handful.
 float QuantizeMouthOpen(float amount, int steps = 8);

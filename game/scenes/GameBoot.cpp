@@ -2,9 +2,11 @@
 
 #include "engine/app/App.h"
 #include "engine/app/PrefCommands.h"
+#include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
 #include "game/ai/AiConsole.h"
 #include "game/ai/PiperServer.h"
+#include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
@@ -13,11 +15,15 @@
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/HouseScene.h"
+#include "game/scenes/MinigameScenes.h"
+#include "game/minigames/framework/MinigameConsole.h"
 
 namespace pofo {
 
 void BootGame(engine::App&) {
     InvariantCultureEverywhere::Apply();
+    // Headless runs have no window, so they skip drawing the icon.
+    if (engine::Presentation::window()) engine::Presentation::SetWindowIcon(art::AppIcon(64));
     // Process-wide statics start clean on every launch (a restart is a new launch).
     EconomySystem::ResetSlots();
     PofoLevel::hasDisplayUpdated = true;
@@ -26,12 +32,14 @@ void BootGame(engine::App&) {
     PiperServer::ResetForLaunch();
 
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::Register("House", BuildHouseScene);
+    engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
+    RegisterMinigameScenes();
 
     engine::RegisterPrefCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
     RegisterAiConsoleCommands();
+    RegisterMinigameConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

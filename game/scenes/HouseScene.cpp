@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/ads/AdCard.h"
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,12 +11,9 @@
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
-#include "game/ads/AdsManagement.h"
-#include "game/online/Notices.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
-#include "game/ui/AdCardView.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/HouseHud.h"
 #include "game/ui/LoadingScreenPrefab.h"
@@ -28,6 +24,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/scenes/SceneCommon.h"
 
 namespace pofo {
 namespace {
@@ -46,37 +43,6 @@ void ApplyDrainSpeeds(PlayerStatusBars& bars) {
     set("hungerDecreaseSpeed", bars.hungerDecreaseSpeed);
     set("healthDecreaseSpeed", bars.healthDecreaseSpeed);
     set("happinessDecreaseSpeed", bars.happinessDecreaseSpeed);
-}
-
-// The online features' notices go to this scene's pop-up manager, and the desktop ad card
-// gets its look.
-class PopUpNotices : public Notices {
-public:
-    void ShowPopUp(const NoticeParameters& n) override {
-        PopUpManager* manager = PopUpManager::instance();
-        if (!manager) return Notices::ShowPopUp(n);
-        PopUpParameters p;
-        p.title = n.title;
-        p.message = n.message;
-        p.buttonText = n.buttonText;
-        p.sfxName = n.sfxName;
-        p.buttonAction = n.buttonAction;
-        p.closeButtonAction = n.closeButtonAction;
-        p.closeOnOk = n.closeOnOk;
-        p.showCloseButton = n.showCloseButton;
-        p.okButtonIsAd = n.okButtonIsAd;
-        p.forceChange = n.forceChange;
-        manager->ShowPopUp(p);
-    }
-};
-
-void ConnectPopUps() {
-    static const auto notices = std::make_shared<PopUpNotices>();
-    Notices::Install(notices);
-    PopUpManager::rewardedAds = [](PopUpManager::Action reward, PopUpManager::Action end) {
-        AdsManagement::ShowRewardedAd(std::move(reward), std::move(end));
-    };
-    engine::ads::AdCard::onOpen = AdCardView::Attach;
 }
 
 // Pofo stands on the rug: three stacked layers so that blinking redraws only the eyes.

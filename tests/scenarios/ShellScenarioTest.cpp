@@ -117,4 +117,23 @@ expect sound Burp == not found
     EXPECT_NE(r.err.find("Sound not found: Burp"), std::string::npos) << r.err;
 }
 
+TEST(ShellScenario, TouchCommandsHoldMoveReleaseAndRefuseBadOrder) {
+    auto dir = TempDir("touch");
+    // A held finger moved freely, released; the last line has no finger left to lift.
+    auto r = RunPofo(dir, R"(advance 4
+touch down 540 960
+advance 0.5
+touch move 600 1200
+touch move 10 1900
+touch up
+touch up
+)", kClock);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("script.txt:7: touch up"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no finger is down"), std::string::npos) << r.err;
+    auto outside = RunPofo(dir, "touch down 1200 100\n", kClock);
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_NE(outside.err.find("outside the canvas (1080 x 1920)"), std::string::npos) << outside.err;
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -47,6 +49,11 @@ TEST_F(Sprites, WorldMapsThroughTheCameraWithYUp) {
     EXPECT_FLOAT_EQ(draws[0].quad.size.x, 192);
     GameObject::Find("Main Camera")->transform().SetLocalPosition({1, 2});
     EXPECT_FLOAT_EQ(Frame()[0].quad.position.x, 540);
+    // A shaken view: the sprite moves against the offset and turns against the roll.
+    Camera::main()->SetViewShake({0.5f, 0}, 10);
+    const Quad& shaken = Frame()[0].quad;
+    EXPECT_NEAR(shaken.position.x, 540 - 0.5f * 192 * std::cos(10 * Mathf::Deg2Rad), 1e-3);
+    EXPECT_NEAR(shaken.rotation, 10, 1e-5);  // canvas angles turn clockwise
 }
 
 TEST_F(Sprites, SortsByLayerThenOrderAndSkipsHidden) {

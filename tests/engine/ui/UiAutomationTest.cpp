@@ -71,6 +71,36 @@ TEST_F(Automation, DragMovesAFingerAcrossFrames) {
     EXPECT_TRUE(EventSystem::pressedPointers().empty());
 }
 
+TEST_F(Automation, HeldTouchDragsFreelyAndReleases) {
+    RectTransform& root = Box(canvas->gameObject(), "Volume", {100, 1000}, {800, 40});
+    root.gameObject().AddComponent<ui::Image>();
+    Slider& slider = root.gameObject().AddComponent<Slider>();
+
+    EXPECT_FALSE(UiAutomation::TouchMove({500, 1020}));  // no finger yet
+    EXPECT_FALSE(UiAutomation::TouchUp());
+    ASSERT_TRUE(UiAutomation::TouchDown({300, 1020}));
+    EXPECT_FALSE(UiAutomation::TouchDown({300, 1020}));  // one finger
+    EXPECT_FALSE(UiAutomation::Drag({0, 0}, {1, 1}, 1));
+    Frame();
+    EXPECT_NEAR(slider.value(), 200.f / 800.f, 1e-4);
+    Frames(30);  // held still: nothing moves, the finger stays down
+    EXPECT_NEAR(slider.value(), 200.f / 800.f, 1e-4);
+    EXPECT_FALSE(EventSystem::pressedPointers().empty());
+    // Back and forth, leaving the slider's height on the way: a drag keeps the control.
+    for (Vec2 p : {Vec2{700, 1020}, Vec2{500, 1400}, Vec2{180, 1020}}) {
+        ASSERT_TRUE(UiAutomation::TouchMove(p));
+        Frame();
+        EXPECT_NEAR(slider.value(), (p.x - 100) / 800.f, 1e-4) << p.x;
+    }
+    ASSERT_TRUE(UiAutomation::TouchUp());
+    Frame();
+    EXPECT_FALSE(UiAutomation::touching());
+    EXPECT_TRUE(EventSystem::pressedPointers().empty());
+    EXPECT_FALSE(UiAutomation::TouchMove({400, 1020}));
+    Frame();
+    EXPECT_NEAR(slider.value(), 80.f / 800.f, 1e-4);  // released: later moves change nothing
+}
+
 TEST_F(Automation, TypeTextAndTextOf) {
     RectTransform& box = Box(canvas->gameObject(), "Code", {100, 100}, {600, 100});
     box.gameObject().AddComponent<ui::Image>();

@@ -1,0 +1,111 @@
+#include "game/minigames/framework/MinigameArt.h"
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "game/art/ArtKit.h"
+#include "game/art/PofoArt.h"
+#include "game/art/UiArt.h"
+
+namespace pofo::art {
+
+using engine::Canvas;
+using engine::Material;
+using engine::Paint;
+using engine::Path;
+
+namespace {
+
+const std::vector<engine::DrawingInput> kNoInputs;
+
+void Pause(Canvas& c, const Material&, Vec2) {
+    const IconLook look{palette::White, Color::Hex(0xDDE8FF), palette::Ink, 6.f, 0.25f};
+    IconShape(c, Path::RoundedRect({26.f, 20.f, 26.f, 88.f}, 9.f), 20.f, 108.f, look);
+    IconShape(c, Path::RoundedRect({76.f, 20.f, 26.f, 88.f}, 9.f), 20.f, 108.f, look);
+}
+
+void Mascot(Canvas& c, const Material& m, Vec2 area) {
+    // Pofo on a soft spotlight, cheering the player on.
+    c.Fill(Path::Circle({256.f, 270.f}, 236.f), Paint::Radial({256.f, 250.f}, 236.f, Color::Hex(0xFFE9A8), Color::Hex(0xFFE9A8, 0.f)));
+    for (int i = 0; i < 5; ++i) {
+        float a = float(i) * 1.2566f + 0.4f;
+        c.Fill(Sparkle({256.f + std::cos(a) * 210.f, 250.f + std::sin(a) * 190.f}, 18.f), palette::White.WithAlpha(0.9f));
+    }
+    const engine::Drawing& pofo = PofoWhole();
+    c.Save();
+    c.Translate({56.f, 50.f});
+    c.Scale(400.f / kPofoDesign, 400.f / kPofoDesign);
+    pofo.draw(c, m, {kPofoDesign, kPofoDesign});
+    c.Restore();
+    (void)area;
+}
+
+void Ring(Canvas& c, const Material&, Vec2) {
+    c.Shadow(Path::Circle({128.f, 132.f}, 112.f), Color{0.18f, 0.1f, 0.3f, 0.3f}, 10.f, {0.f, 8.f});
+    c.Fill(Path::Circle({128.f, 128.f}, 112.f), Paint::Linear({0.f, 16.f}, {0.f, 240.f}, Color::Hex(0xFF9A6B), Color::Hex(0xFF5C5C)));
+    c.Fill(Path::Circle({128.f, 128.f}, 86.f), Paint::Linear({0.f, 42.f}, {0.f, 214.f}, palette::Cream, Color::Hex(0xFFE6CF)));
+    c.Stroke(Path::Circle({128.f, 128.f}, 112.f), 8.f, palette::Ink);
+    c.Stroke(Path::Circle({128.f, 128.f}, 86.f), 5.f, Shade(Color::Hex(0xFF5C5C), -0.3f));
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 0.5236f;
+        Vec2 d{std::sin(a), -std::cos(a)};
+        c.Stroke(Path().MoveTo({128.f + d.x * 94.f, 128.f + d.y * 94.f}).LineTo({128.f + d.x * 104.f, 128.f + d.y * 104.f}),
+                 5.f, palette::White.WithAlpha(0.85f));
+    }
+    Gloss(c, {92.f, 56.f}, {34.f, 14.f}, -30.f, 0.6f);
+}
+
+void Confetti(Canvas& c, const Material&, Vec2 area) {
+    // A fixed scatter (seeded) so the cached picture never changes.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    const Color colors[] = {Color::Hex(0xFF5C93), Color::Hex(0xFFC93C), Color::Hex(0x5CD65C), Color::Hex(0x6FC8FF),
+                            Color::Hex(0xB07CFF), Color::Hex(0xFF8A3D)};
+    for (int i = 0; i < 140; ++i) {
+        Vec2 p{u(rng) * area.x, u(rng) * area.y * 0.9f};
+        float w = 14.f + u(rng) * 16.f, h = 8.f + u(rng) * 10.f;
+        float angle = u(rng) * 180.f;
+        Color col = colors[i % 6];
+        Path piece = (i % 3 == 0) ? Path::Circle({0.f, 0.f}, h * 0.7f) : Path::RoundedRect({-w / 2, -h / 2, w, h}, 3.f);
+        c.Fill(piece.Transformed(engine::Affine2::Translate(p) * engine::Affine2::Rotate(angle)), col);
+    }
+}
+
+void Wash(Canvas& c, const Material& m, Vec2 area) {
+    // Colour along the edges, clear in the middle: the game stays readable.
+    Color tint = m.GetColor(kUiColor, Color::Hex(0xFFB23A));
+    Vec2 center{area.x * 0.5f, area.y * 0.5f};
+    Vec2 radii{area.x * 0.78f, area.y * 0.62f};
+    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
+           Paint::Radial(center, radii, {{0.f, tint.WithAlpha(0.f)}, {0.55f, tint.WithAlpha(0.05f)}, {1.f, tint.WithAlpha(0.75f)}}));
+}
+
+}  // namespace
+
+const engine::Drawing& PauseIcon() {
+    static const engine::Drawing d{"minigame/pause", {128.f, 128.f}, Pause, kNoInputs};
+    return d;
+}
+
+const engine::Drawing& MinigameMascot() {
+    static const engine::Drawing d{"minigame/mascot", {512.f, 512.f}, Mascot, kNoInputs};
+    return d;
+}
+
+const engine::Drawing& CountdownRing() {
+    static const engine::Drawing d{"minigame/countdown", {256.f, 256.f}, Ring, kNoInputs};
+    return d;
+}
+
+const engine::Drawing& ConfettiBurst() {
+    static const engine::Drawing d{"minigame/confetti", {0.f, 0.f}, Confetti, kNoInputs};
+    return d;
+}
+
+const engine::Drawing& BonusWash() {
+    static const engine::Drawing d{"minigame/bonus", {0.f, 0.f}, Wash, std::vector<engine::DrawingInput>{{std::string(kUiColor)}}};
+    return d;
+}
+
+}  // namespace pofo::art
