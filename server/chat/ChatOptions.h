@@ -5,14 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/InstallDirs.h"
+
 namespace pofo_server {
 
 struct ChatOptions {
     // The game's identification value. Unset: read "chatIdentification" from settingsFile.
     std::optional<std::uint64_t> identification;
-    std::filesystem::path settingsFile = POFO_CHAT_SETTINGS_FILE;
+    // Installed: share/pofo/server/settings.json beside the program; else the checkout's.
+    std::filesystem::path settingsFile = engine::ShippedDir("server/settings.json", POFO_CHAT_SETTINGS_FILE);
     // The voice served at /PofoAiModels/POFO.quvo; its phoneme map shapes every reply.
-    std::filesystem::path voiceFile = POFO_CHAT_VOICE_FILE;
+    std::filesystem::path voiceFile = engine::ShippedDir("voice/POFO.quvo", POFO_CHAT_VOICE_FILE);
     // Optional local language model (chat-completions JSON); empty: the persona answers.
     std::string llmUrl;
     std::string llmModel = "local";
