@@ -13,6 +13,7 @@
 #include "server/CountryReplies.h"
 #include "server/EventCheck.h"
 #include "server/EventStore.h"
+#include "server/ListenBacklog.h"
 #include "server/StaticFiles.h"
 #include "server/chat/ChatService.h"
 
@@ -175,6 +176,7 @@ bool BackendServer::Open(std::string* error) {
         if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
         return false;
     }
+    if (!RaiseListenBacklog(port_)) Log::Warning("the listen queue stays at the library's 5 connections");
     return true;
 }
 

@@ -140,6 +140,7 @@ TEST_F(ChatRoute, HoldsFiftyConcurrentChats) {
             auto res = c.Post("/PofoAi", {{"GameRef", "Pofo"}},
                               Body({"Usuario: hola " + std::to_string(i)}, internal), "text/plain");
             if (res && res->status == 200) ++ok;
+            else std::fprintf(stderr, "chat %d: %s\n", i, res ? std::to_string(res->status).c_str() : httplib::to_string(res.error()).c_str());
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(ok, 50);
