@@ -3,6 +3,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "server/chat/Persona.h"
 
@@ -97,14 +101,37 @@ std::optional<std::string> LlmBridge::Reply(const LlmSettings& s, const std::vec
     }
     nlohmann::json body = {{"model", s.model}, {"messages", messages}, {"max_tokens", 120}, {"temperature", 0.7},
                            {"stream", false}};
-    httplib::Client client(host, port);
-    const auto whole = std::chrono::duration<double>(s.timeoutSeconds);
-    client.set_connection_timeout(std::chrono::duration_cast<std::chrono::microseconds>(whole));
-    client.set_read_timeout(std::chrono::duration_cast<std::chrono::microseconds>(whole));
-    client.set_write_timeout(std::chrono::duration_cast<std::chrono::microseconds>(whole));
-    auto res = client.Post(path, body.dump(), "application/json");
+    // The whole exchange runs on a thread of its own and is waited for at most the time
+    // limit; a late answer is dropped (the thread ends at its own per-read limit).
+    struct Exchange {
+        std::mutex lock;
+        std::condition_variable done;
+        bool finished = false;
+        std::optional<httplib::Response> response;
+        std::string error;
+    };
+    auto exchange = std::make_shared<Exchange>();
+    const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(s.timeoutSeconds));
+    std::thread([exchange, host, port, path, limit, payload = body.dump()] {
+        httplib::Client client(host, port);
+        client.set_connection_timeout(limit);
+        client.set_read_timeout(limit);
+        client.set_write_timeout(limit);
+        auto result = client.Post(path, payload, "application/json");
+        std::lock_guard<std::mutex> hold(exchange->lock);
+        if (result) exchange->response = *result;
+        else exchange->error = httplib::to_string(result.error());
+        exchange->finished = true;
+        exchange->done.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> wait(exchange->lock);
+    if (!exchange->done.wait_for(wait, limit, [&] { return exchange->finished; })) {
+        engine::Log::Warning("language model unavailable: no answer within the time limit");
+        return std::nullopt;
+    }
+    const std::optional<httplib::Response>& res = exchange->response;
     if (!res || res->status != 200) {
-        engine::Log::Warning("language model unavailable: " + (res ? std::to_string(res->status) : httplib::to_string(res.error())));
+        engine::Log::Warning("language model unavailable: " + (res ? std::to_string(res->status) : exchange->error));
         return std::nullopt;
     }
     nlohmann::json reply = nlohmann::json::parse(res->body, nullptr, false);

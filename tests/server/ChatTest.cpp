@@ -224,11 +224,16 @@ TEST(LlmBridge, UsesTheModelAndFallsBackOnAnyFailure) {
     auto sent = Json::parse(lastBody);
     EXPECT_EQ(sent.at("messages").at(0).at("role"), "system");
     EXPECT_EQ(sent.at("messages").at(1).at("content"), "hola");
-    mode = 1;
-    EXPECT_NE(text().find("Hola"), std::string::npos);  // the persona, after the time limit
-    EXPECT_EQ(text().find("modelo"), std::string::npos);
     mode = 2;
-    EXPECT_EQ(text().find("drogas"), std::string::npos);
+    const std::string unsafe = text();
+    EXPECT_EQ(unsafe.find("drogas"), std::string::npos) << unsafe;
+    EXPECT_NE(unsafe.find("Hola"), std::string::npos) << unsafe;  // the persona instead
+    mode = 1;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string slow = text();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1200));  // the limit, not the answer
+    EXPECT_NE(slow.find("Hola"), std::string::npos) << slow;
+    EXPECT_EQ(slow.find("modelo"), std::string::npos) << slow;
     fake.stop();
     serving.join();
 }
