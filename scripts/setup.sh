@@ -11,7 +11,8 @@ PKGS=(g++ cmake pkg-config ninja-build
   xvfb xauth fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-numpy sqlite3
-  dpkg-dev file lintian desktop-file-utils systemd x11-utils curl util-linux)
+  dpkg-dev file lintian desktop-file-utils systemd x11-utils curl util-linux
+  libpq-dev postgresql openssl libbrotli-dev zlib1g-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

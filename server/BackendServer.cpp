@@ -10,10 +10,12 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/net/UrlPolicy.h"
 #include "server/CountryReplies.h"
 #include "server/EventCheck.h"
 #include "server/EventStore.h"
-#include "server/ListenBacklog.h"
+#include "server/HttpFront.h"
+#include "server/HttpRouter.h"
 #include "server/StaticFiles.h"
 #include "server/chat/ChatService.h"
 
@@ -25,6 +27,22 @@ namespace {
 
 // Caps every request body; the event check's own, smaller limit applies on top.
 constexpr size_t kMaxPayload = 64 * 1024;
+
+FrontOptions frontOptions(const ServerOptions& options, const HttpRouter& router) {
+    FrontOptions front;
+    front.limits.bodyLimit = [&router](std::string_view method, std::string_view path) {
+        return router.BodyLimit(method, path);
+    };
+    front.host = options.host;
+    front.port = options.port;
+    front.requestSeconds = options.requestSeconds;
+    front.idleSeconds = options.idleSeconds;
+    front.maxPerClient = options.maxPerClient;
+    front.tlsCert = options.tlsCert;
+    front.tlsKey = options.tlsKey;
+    if (!options.quiet) front.onRefused = [](std::string_view line) { Log::Warning("refused " + std::string(line)); };
+    return front;
+}
 
 void answerError(httplib::Response& res, int status, const std::string& message) {
     res.status = status;
@@ -50,7 +68,9 @@ bool readWhole(const fs::path& file, std::string* out) {
 }  // namespace
 
 struct BackendServer::Impl {
-    httplib::Server http;
+    explicit Impl(const ServerOptions& options) : front(frontOptions(options, http)) {}
+    HttpRouter http;  // before front, which asks it for body limits
+    HttpFront front;
     std::unique_ptr<EventStore> events;
     std::unique_ptr<ChatService> chat;
     fs::path www;  // canonical
@@ -62,8 +82,6 @@ struct BackendServer::Impl {
 
 void BackendServer::Impl::Routes(const ServerOptions& options) {
     http.set_payload_max_length(kMaxPayload);
-    // httplib's stop waits out idle kept-alive connections; keep that wait short.
-    http.set_keep_alive_timeout(1);
     if (!options.quiet) {
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
             Log::Info(req.method + " " + printable(req.path) + " " + std::to_string(res.status));
@@ -139,7 +157,8 @@ void BackendServer::Impl::ServeFile(const httplib::Request& req, httplib::Respon
     res.set_content(std::move(body), ContentTypeFor(*file));
 }
 
-BackendServer::BackendServer(ServerOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
+BackendServer::BackendServer(ServerOptions options)
+    : options_(std::move(options)), impl_(std::make_unique<Impl>(options_)) {}
 
 BackendServer::~BackendServer() {
     Stop();
@@ -153,7 +172,7 @@ bool BackendServer::Open(std::string* error) {
         if (error) *error = "cannot create " + options_.dataDir.string() + ": " + ec.message();
         return false;
     }
-    impl_->events = EventStore::Open(options_.dataDir / "events.sqlite", error);
+    impl_->events = EventStore::Open(options_, error);
     if (!impl_->events) return false;
 
     fs::path www = options_.dataDir / "www";
@@ -165,24 +184,24 @@ bool BackendServer::Open(std::string* error) {
     }
 
     impl_->Routes(options_);
-    if (options_.port == 0) {
-        port_ = impl_->http.bind_to_any_port(options_.host);
-    } else if (impl_->http.bind_to_port(options_.host, options_.port)) {
-        port_ = options_.port;
-    } else {
-        port_ = -1;
-    }
-    if (port_ <= 0) {
-        if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
-        return false;
-    }
-    if (!RaiseListenBacklog(port_)) Log::Warning("the listen queue stays at the library's 5 connections");
+    if (!impl_->front.Open(error)) return false;
+    port_ = impl_->front.Port();
     return true;
+}
+
+bool BackendServer::Tls() const { return impl_->front.tls(); }
+
+std::string BackendServer::PublicWarning() const {
+    if (engine::IsLoopbackHost(options_.host) || impl_->front.tls()) return {};
+    return "WARNING: serving plain http on " + options_.host + ":" + std::to_string(port_) +
+           ", reachable beyond this machine. The game only talks https to a back end that is not on "
+           "its own machine: give --tls-cert and --tls-key, or bind to 127.0.0.1 behind a TLS reverse proxy.";
 }
 
 void BackendServer::Run() {
     inRun_ = true;
-    if (!stopRequested_ && port_ > 0) impl_->http.listen_after_bind();
+    if (!stopRequested_ && port_ > 0)
+        impl_->front.Run([this](httplib::Request& req, httplib::Response& res) { impl_->http.Dispatch(req, res); });
     inRun_ = false;
 }
 
@@ -190,18 +209,13 @@ void BackendServer::Start() {
     thread_ = std::thread([this] { Run(); });
     using namespace std::chrono;
     auto deadline = steady_clock::now() + seconds(5);
-    while (!impl_->http.is_running() && !stopRequested_ && steady_clock::now() < deadline)
+    while (!impl_->front.running() && !stopRequested_ && steady_clock::now() < deadline)
         std::this_thread::sleep_for(milliseconds(2));
 }
 
 void BackendServer::Stop() {
     stopRequested_ = true;
-    // httplib ignores stop() until its accept loop runs: wait for it when Run is under way.
-    using namespace std::chrono;
-    auto deadline = steady_clock::now() + seconds(5);
-    while (inRun_ && !impl_->http.is_running() && steady_clock::now() < deadline)
-        std::this_thread::sleep_for(milliseconds(2));
-    impl_->http.stop();
+    impl_->front.Stop();
 }
 
 }  // namespace pofo_server

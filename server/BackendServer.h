@@ -17,12 +17,16 @@ public:
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
-    // Creates the data folder, opens DIR/events.sqlite, seeds an empty DIR/www/ and binds the
-    // port. Connections queue from here on. False with `error` on failure.
+    // Creates the data folder, opens the event store (DIR/events.sqlite or PostgreSQL), seeds
+    // an empty DIR/www/ and binds the port. Connections queue from here on. False with
+    // `error` on failure.
     bool Open(std::string* error);
     // The bound port (the chosen one for --port 0); valid after Open.
     int Port() const { return port_; }
     const ServerOptions& Options() const { return options_; }
+    bool Tls() const;
+    // Non-empty when plain http is bound to an address other machines can reach.
+    std::string PublicWarning() const;
 
     // Serves until Stop; returns at once when Stop came first.
     void Run();

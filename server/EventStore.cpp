@@ -5,9 +5,29 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+
+#include "server/ServerOptions.h"
 
 namespace pofo_server {
 namespace {
+
+class SqliteEventStore final : public EventStore {
+public:
+    ~SqliteEventStore() override {
+        sqlite3_finalize(insert_);
+        if (db_) sqlite3_close(db_);
+    }
+    int64_t Add(std::string_view receivedAt, std::string_view event, std::string_view playerId, std::string_view body,
+                std::string* error) override;
+    int64_t Count(std::string* error) override;
+    std::string Describe() const override { return file_; }
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    std::string file_;
+};
 
 bool exec(sqlite3* db, const char* sql, std::string* error) {
     char* message = nullptr;
@@ -19,8 +39,14 @@ bool exec(sqlite3* db, const char* sql, std::string* error) {
 
 }  // namespace
 
-std::unique_ptr<EventStore> EventStore::Open(const std::filesystem::path& file, std::string* error) {
-    std::unique_ptr<EventStore> store(new EventStore());
+std::unique_ptr<EventStore> EventStore::Open(const ServerOptions& options, std::string* error) {
+    if (options.eventStore == "postgres") return OpenPostgres(options.postgres, error);
+    return OpenSqlite(options.dataDir / "events.sqlite", error);
+}
+
+std::unique_ptr<EventStore> EventStore::OpenSqlite(const std::filesystem::path& file, std::string* error) {
+    auto store = std::make_unique<SqliteEventStore>();
+    store->file_ = file.string();
     int rc = sqlite3_open_v2(file.c_str(), &store->db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -61,12 +87,7 @@ std::unique_ptr<EventStore> EventStore::Open(const std::filesystem::path& file, 
     return store;
 }
 
-EventStore::~EventStore() {
-    sqlite3_finalize(insert_);
-    if (db_) sqlite3_close(db_);
-}
-
-int64_t EventStore::Add(std::string_view receivedAt, std::string_view event, std::string_view playerId,
+int64_t SqliteEventStore::Add(std::string_view receivedAt, std::string_view event, std::string_view playerId,
                         std::string_view body, std::string* error) {
     std::lock_guard lock(mutex_);
     sqlite3_reset(insert_);
@@ -82,6 +103,19 @@ int64_t EventStore::Add(std::string_view receivedAt, std::string_view event, std
         return -1;
     }
     return sqlite3_last_insert_rowid(db_);
+}
+
+int64_t SqliteEventStore::Count(std::string* error) {
+    std::lock_guard lock(mutex_);
+    sqlite3_stmt* stmt = nullptr;
+    int64_t n = -1;
+    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM events", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        n = sqlite3_column_int64(stmt, 0);
+    else if (error)
+        *error = sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    return n;
 }
 
 std::string UtcTimestamp() {

@@ -1,36 +1,34 @@
 #pragma once
-// Durable analytics log: one SQLite file in WAL mode, one row per accepted event, written with
-// a prepared statement. Safe to call from the server's worker threads.
+// Durable analytics log: one row per accepted event. SQLite (one file in WAL mode) is the
+// embedded default; PostgreSQL lets several back-end processes share one database. Both are
+// safe to call from the server's connection threads, and a row is durable once Add returns.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace pofo_server {
+
+struct ServerOptions;
 
 class EventStore {
 public:
-    // Opens or creates the file and the table `events`; nullptr with `error` on failure.
-    static std::unique_ptr<EventStore> Open(const std::filesystem::path& file, std::string* error);
-    ~EventStore();
-    EventStore(const EventStore&) = delete;
-    EventStore& operator=(const EventStore&) = delete;
+    // The store `options` choose; nullptr with `error` on failure.
+    static std::unique_ptr<EventStore> Open(const ServerOptions& options, std::string* error);
+    // DIR/events.sqlite style file: created with the table `events` when missing.
+    static std::unique_ptr<EventStore> OpenSqlite(const std::filesystem::path& file, std::string* error);
+    // libpq connection string (empty: the PG* environment variables).
+    static std::unique_ptr<EventStore> OpenPostgres(const std::string& conninfo, std::string* error);
 
-    // The new row's id, or -1 with `error`. The row is on disk when this returns.
-    int64_t Add(std::string_view receivedAt, std::string_view event, std::string_view playerId,
-                std::string_view body, std::string* error);
-
-private:
-    EventStore() = default;
-
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
+    virtual ~EventStore() = default;
+    // The new row's id, or -1 with `error`.
+    virtual int64_t Add(std::string_view receivedAt, std::string_view event, std::string_view playerId,
+                        std::string_view body, std::string* error) = 0;
+    // Rows stored, or -1 with `error` (tools and tests).
+    virtual int64_t Count(std::string* error) = 0;
+    // Names the store in log lines (never a password).
+    virtual std::string Describe() const = 0;
 };
 
 // Current UTC time as 2025-06-15T10:00:00.123Z.

@@ -1,6 +1,8 @@
 #include "server/ServerOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "server/CountryReplies.h"
 #include "server/ServerConfig.h"
@@ -9,7 +11,9 @@ namespace pofo_server {
 
 std::string Usage() {
     return "usage: pofo-server [--config FILE] [--port N] [--data DIR] [--host ADDR]\n"
-           "                   [--country CC] [--defaults DIR] [--quiet] [--help]\n"
+           "                   [--country CC] [--defaults DIR] [--tls-cert FILE --tls-key FILE]\n"
+           "                   [--max-per-client N] [--request-seconds S] [--idle-seconds S]\n"
+           "                   [--events sqlite|postgres] [--postgres CONNINFO] [--quiet] [--help]\n"
            "\n"
            "The game's local back end: analytics (POST /Interact/<event>), the game-data and\n"
            "redeem-code files, the four country services (/geo/1 .. /geo/4) and the probe\n"
@@ -25,6 +29,18 @@ std::string Usage() {
            "  --country CC    country code the country services answer (default ES)\n"
            "  --defaults DIR  files that seed an empty DIR/www/ (default: the installed\n"
            "                  share/pofo/www-default, else the project's server/www-default)\n"
+           "  --tls-cert FILE, --tls-key FILE\n"
+           "                  serve https with this PEM certificate chain and key\n"
+           "  --max-per-client N\n"
+           "                  connections one client address may hold (default 64)\n"
+           "  --request-seconds S\n"
+           "                  time a request's head and body have to arrive (default 10)\n"
+           "  --idle-seconds S\n"
+           "                  an idle connection is closed after this (default 5)\n"
+           "  --events KIND   event store: sqlite (default, DIR/events.sqlite) or postgres\n"
+           "  --postgres CONNINFO\n"
+           "                  libpq connection string for --events postgres (default: the\n"
+           "                  PG* environment variables); keep passwords in PGPASSFILE\n"
            + ChatUsage() +
            "  --quiet         no log line per request\n"
            "  --help          this text\n"
@@ -70,10 +86,19 @@ bool ParseInto(const std::vector<std::string>& args, ParsedOptions& out, bool al
                 continue;
             }
         }
-        if (arg != "--port" && arg != "--data" && arg != "--host" && arg != "--country" && arg != "--defaults")
-            return fail("unknown option " + arg);
+        static const char* valued[] = {"--port", "--data", "--host", "--country", "--defaults", "--tls-cert",
+                                       "--tls-key", "--max-per-client", "--request-seconds", "--idle-seconds",
+                                       "--events", "--postgres"};
+        if (std::find(std::begin(valued), std::end(valued), arg) == std::end(valued)) return fail("unknown option " + arg);
         if (i + 1 >= args.size()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
+        auto seconds = [&](double& out) {
+            double v = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+            if (ec != std::errc() || end != value.data() + value.size() || !(v > 0) || v > 3600) return false;
+            out = v;
+            return true;
+        };
         if (arg == "--port") {
             int port = -1;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
@@ -89,6 +114,24 @@ bool ParseInto(const std::vector<std::string>& args, ParsedOptions& out, bool al
         } else if (arg == "--country") {
             if (!IsCountryCode(value)) return fail("--country wants two upper-case letters, got " + value);
             out.options.country = value;
+        } else if (arg == "--tls-cert" || arg == "--tls-key") {
+            if (value.empty()) return fail(arg + " wants a file");
+            (arg == "--tls-cert" ? out.options.tlsCert : out.options.tlsKey) = value;
+        } else if (arg == "--max-per-client") {
+            int n = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > 100000)
+                return fail("--max-per-client wants a number from 1 to 100000, got " + value);
+            out.options.maxPerClient = n;
+        } else if (arg == "--request-seconds") {
+            if (!seconds(out.options.requestSeconds)) return fail("--request-seconds wants seconds above 0, got " + value);
+        } else if (arg == "--idle-seconds") {
+            if (!seconds(out.options.idleSeconds)) return fail("--idle-seconds wants seconds above 0, got " + value);
+        } else if (arg == "--events") {
+            if (value != "sqlite" && value != "postgres") return fail("--events wants sqlite or postgres, got " + value);
+            out.options.eventStore = value;
+        } else if (arg == "--postgres") {
+            out.options.postgres = value;
         } else {
             out.options.defaultsDir = value;
         }
@@ -100,7 +143,8 @@ bool ParseInto(const std::vector<std::string>& args, ParsedOptions& out, bool al
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions out;
-    ParseInto(args, out, true);
+    if (!ParseInto(args, out, true)) return out;
+    if (out.options.tlsCert.empty() != out.options.tlsKey.empty()) out.error = "--tls-cert and --tls-key go together";
     return out;
 }
 

@@ -19,7 +19,20 @@ struct ServerOptions {
     std::string country = "ES";  // what the local country services answer
     bool quiet = false;          // no per-request log lines
     ChatOptions chat;            // chat and voice-model addresses
+
+    // TLS: both PEM files, or neither for plain HTTP.
+    std::string tlsCert, tlsKey;
+    int maxPerClient = 64;       // connections one client address may hold at once
+    double requestSeconds = 10;  // a request's head and body must arrive within this
+    double idleSeconds = 5;      // an idle connection is closed after this
+
+    // Where accepted events go: "sqlite" (DIR/events.sqlite) or "postgres" (libpq).
+    std::string eventStore = "sqlite";
+    // libpq connection string for "postgres", e.g. "host=/run/postgresql dbname=pofo";
+    // empty: libpq's own PG* environment variables. Passwords belong in PGPASSFILE.
+    std::string postgres;
 };
+
 
 struct ParsedOptions {
     ServerOptions options;

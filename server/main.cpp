@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pofo-server: %s\n", error.c_str());
         return 1;
     }
-    std::printf("listening on %s:%d\n", parsed.options.host.c_str(), server.Port());
+    if (std::string warning = server.PublicWarning(); !warning.empty()) {
+        // Loud on purpose: on the terminal and in whatever collects the log.
+        std::fprintf(stderr, "\n*** %s ***\n\n", warning.c_str());
+        std::fflush(stderr);
+    }
+    std::printf("listening on %s:%d%s\n", parsed.options.host.c_str(), server.Port(), server.Tls() ? " (https)" : "");
     std::fflush(stdout);
 
     std::thread waiter([&] {

@@ -16,11 +16,13 @@
 #include "engine/app/AudioService.h"
 #include "engine/app/Content.h"
 #include "engine/app/Presentation.h"
+#include "engine/app/SavedState.h"
 #include "engine/app/ShakeCommands.h"
 #include "engine/app/UiCommands.h"
 #include "engine/automation/Console.h"
 #include "engine/net/Http.h"
 #include "engine/platform/AppEvents.h"
+#include "engine/platform/AppWindow.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/Microphone.h"
@@ -59,28 +61,16 @@ std::optional<std::string> App::Setting(const std::string& name) const {
     return it->second;
 }
 
-void App::OpenStore() {
-    std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    fs::path file = dataDir_ / "prefs.sqlite";
-    auto store = Store::OpenFile(file);
-    if (!store) {
-        // Keep the unreadable file for inspection and start from an empty store.
-        fs::path aside = file;
-        aside += ".unreadable-" + std::to_string(std::time(nullptr));
-        fs::rename(file, aside, ec);
-        Log::Error("Saved state at '" + file.string() + "' could not be opened; moved to '" + aside.string() +
-                   "' and starting fresh");
-        store = Store::OpenFile(file);
-    }
-    if (!store) {
-        Log::Error("Saved state cannot be written in '" + dataDir_.string() + "'; this run keeps it in memory");
-        store = Store::InMemory();
-    }
-    Prefs::Install(std::move(store));
+bool App::OpenStore() {
+    if (!instanceLock_) instanceLock_ = std::make_unique<InstanceLock>();
+    SavedStateResult opened = OpenSavedState(dataDir_, dataDir_ / "prefs.sqlite", *instanceLock_);
+    refusal_ = opened.refusal;
+    if (!opened.store) return false;
+    Prefs::Install(std::move(opened.store));
+    return true;
 }
 
-void App::Launch() {
+bool App::Launch() {
     Time::Reset();
     Random::Seed(options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
     if (options_.headless || options_.clock) {
@@ -90,13 +80,14 @@ void App::Launch() {
     } else {
         WallClock::Install(nullptr);
     }
-    OpenStore();
+    if (!OpenStore()) return false;
     AudioService::Start(options_.headless);
     // Headless runs hear only what a script feeds (Microphone::FeedWav).
     Microphone::UseFakeDevice(options_.headless);
     running_ = true;
     quitRequested_ = false;
     if (boot_) boot_(*this);
+    return true;
 }
 
 void App::Frame(double dt) {
@@ -199,8 +190,14 @@ int App::Main() {
     RegisterScriptCommands();
     if (!options_.headless && !Presentation::OpenWindow())
         Log::Error("No game window could be opened; the game runs without one");
+    if (!Launch()) {
+        // The reason went to the log; this is for the player.
+        std::cerr << refusal_ << "\n";
+        Presentation::Close();
+        if (!options_.headless) AppWindow::ShowError("Pofo", refusal_);
+        return 3;
+    }
     int quitListener = AppEvents::onQuitRequested().AddListener([this] { RequestQuit(); });
-    Launch();
     int code = 0;
     if (options_.headless) {
         if (!options_.scriptPath.empty()) {

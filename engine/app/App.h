@@ -16,6 +16,7 @@
 namespace engine {
 
 class ManualWallClock;
+class InstanceLock;
 
 struct AppOptions {
     bool headless = false;
@@ -62,18 +63,22 @@ public:
 
     void Frame(double unscaledDelta);
     // Starts one launch without running a loop (benchmarks and tools drive Frame themselves).
-    void Launch();
+    // False when the saved state refuses this launch (refusal() says why for the player).
+    bool Launch();
+    const std::string& refusal() const { return refusal_; }
     // Real-time frames until no HTTP request is in flight, at most `maxSeconds`.
     void Settle(double maxSeconds);
 
 private:
-    void OpenStore();
+    bool OpenStore();
     static void RegisterScriptCommands();
 
     AppOptions options_;
     Boot boot_;
     std::filesystem::path dataDir_;
     std::shared_ptr<ManualWallClock> manualClock_;
+    std::unique_ptr<InstanceLock> instanceLock_;  // kept across restarts, released with the app
+    std::string refusal_;
     bool running_ = false;
     bool quitRequested_ = false;
     static inline App* current_ = nullptr;

@@ -40,6 +40,8 @@ HttpCallPtr Http::Post(std::string url, std::string body, HttpHeaders headers, d
                 std::move(onDone));
 }
 
+void Http::SetCaFile(std::string path) { HttpClient::SetCaFile(std::move(path)); }
+
 void Http::Pump() {
     // A callback may install another transport; this one stays alive until its Pump returns.
     std::shared_ptr<HttpTransport> t = current();

@@ -22,6 +22,9 @@ public:
     static HttpCallPtr Post(std::string url, std::string body, HttpHeaders headers,
                             double timeoutSeconds = 0, HttpCallback onDone = {});
 
+    // Authorities trusted for https from now on (a PEM file); empty: the system's.
+    static void SetCaFile(std::string path);
+
     static void Pump();
     // Requests not yet completed; the automation's "settle" runs frames until this is 0.
     static int InFlight();

@@ -89,6 +89,16 @@ std::string checkHeaders(const HttpHeaders& headers) {
 
 }  // namespace
 
+namespace {
+std::string& caFile() {
+    static std::string file = HttpClient::kCaBundle;
+    return file;
+}
+}  // namespace
+
+void HttpClient::SetCaFile(std::string path) { caFile() = path.empty() ? std::string(kCaBundle) : std::move(path); }
+const std::string& HttpClient::CaFile() { return caFile(); }
+
 HttpClient::HttpClient() {
     globalInit();
     multi_ = curl_multi_init();
@@ -137,7 +147,7 @@ HttpCallPtr HttpClient::Send(HttpRequest request, HttpCallback onDone) {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(e, CURLOPT_CAINFO, kCaBundle);
+    curl_easy_setopt(e, CURLOPT_CAINFO, CaFile().c_str());
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     // The local back end must never be reached through a proxy from the environment.

@@ -3,6 +3,7 @@
 // thread. No threads of its own; name resolution happens inside curl. Certificates and host
 // names are checked against the system CA store; redirects are followed only to https.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/net/HttpTransport.h"
@@ -11,8 +12,12 @@ namespace engine {
 
 class HttpClient final : public HttpTransport {
 public:
-    // CA bundle used for every https request.
+    // CA bundle used for every https request unless SetCaFile names another.
     static constexpr const char* kCaBundle = "/etc/ssl/certs/ca-certificates.crt";
+    // The PEM file of authorities trusted from now on, in place of the system bundle (a back
+    // end with a private certificate authority); empty goes back to kCaBundle.
+    static void SetCaFile(std::string path);
+    static const std::string& CaFile();
 
     HttpClient();
     // Aborts what is still running; those requests end with the error "client shut down"

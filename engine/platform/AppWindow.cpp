@@ -16,6 +16,10 @@
 
 namespace engine {
 
+bool AppWindow::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<AppWindow> AppWindow::Open(const AppWindowOptions& options) {
     // Fingers come as finger events; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -36,6 +36,9 @@ class AppWindow {
 public:
     // Null (and logged) when no window can open.
     static std::unique_ptr<AppWindow> Open(const AppWindowOptions& options = {});
+    // A blocking error box with an OK button, for what the player must read before the game
+    // closes; does nothing (false) where no box can be shown.
+    static bool ShowError(const std::string& title, const std::string& text);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;

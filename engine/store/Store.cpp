@@ -10,10 +10,9 @@
 namespace engine {
 namespace {
 
-template <class T>
-const T* find(const StoreValueMap& values, std::string_view key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+const char* typeName(const StoreValue& v) {
+    static constexpr const char* names[] = {"an int", "a float", "a string"};
+    return names[v.index()];
 }
 
 // Floats compare by bits, so writing NaN twice is not a change and -0 over 0 is one.
@@ -40,24 +39,46 @@ std::unique_ptr<Store> Store::Open(std::unique_ptr<StoreDatabase> db) {
     return std::unique_ptr<Store>(new Store(std::move(db), std::move(values)));
 }
 
-std::unique_ptr<Store> Store::OpenFile(const std::filesystem::path& file) {
-    return Open(StoreDatabase::OpenFile(file));
+std::unique_ptr<Store> Store::OpenFile(const std::filesystem::path& file, StoreOpenOutcome* outcome) {
+    return Open(StoreDatabase::OpenFile(file, outcome));
 }
 
 std::unique_ptr<Store> Store::InMemory() { return Open(StoreDatabase::OpenInMemory()); }
 
+std::unique_ptr<Store> Store::ReadOnlyCopy(const std::filesystem::path& file) {
+    ValueMap values;
+    auto source = StoreDatabase::OpenReadOnly(file);
+    if (!source || !source->LoadAll(values)) return nullptr;
+    auto memory = StoreDatabase::OpenInMemory();
+    if (!memory) return nullptr;
+    return std::unique_ptr<Store>(new Store(std::move(memory), std::move(values)));
+}
+
+template <class T>
+const T* Store::Find(std::string_view key, const char* asked) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    const T* v = std::get_if<T>(&it->second);
+    if (!v && wrongTypeLogged_.find(key) == wrongTypeLogged_.end()) {
+        wrongTypeLogged_.emplace(key);
+        Log::Warning("Store: '" + db_->Label() + "' key '" + std::string(key) + "' holds " +
+                     typeName(it->second) + " where " + asked + " was asked; it reads as the default");
+    }
+    return v;
+}
+
 int32_t Store::GetInt(std::string_view key, int32_t def) const {
-    auto* v = find<int32_t>(values_, key);
+    auto* v = Find<int32_t>(key, "an int");
     return v ? *v : def;
 }
 
 float Store::GetFloat(std::string_view key, float def) const {
-    auto* v = find<float>(values_, key);
+    auto* v = Find<float>(key, "a float");
     return v ? *v : def;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view def) const {
-    auto* v = find<std::string>(values_, key);
+    auto* v = Find<std::string>(key, "a string");
     return v ? *v : std::string(def);
 }
 
@@ -107,6 +128,7 @@ void Store::DeleteAll() {
 }
 
 void Store::MarkDirty(std::string_view key) {
+    wrongTypeLogged_.erase(std::string(key));
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 

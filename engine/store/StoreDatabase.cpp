@@ -28,6 +28,9 @@ constexpr int kSchemaVersion = 1;
 // debug shell on the file) ever holds the lock, so a short wait and a failed Save, retried at
 // the next save point, is the better trade.
 constexpr int kBusyTimeoutMs = 250;
+// Opening happens once, before the first frame: a save another program holds briefly (a
+// backup tool, a finishing earlier run) gets this long before the launch gives up on it.
+constexpr int kOpenWaitMs = 3000;
 
 // `ival` holds a float's IEEE-754 bits, so every float (NaN payloads and -0 included) comes
 // back bit for bit; `fval` is only there for people reading the file with sqlite3.
@@ -95,23 +98,25 @@ StoreDatabase::~StoreDatabase() {
     sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::path& file) {
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenFile(const std::filesystem::path& file,
+                                                       StoreOpenOutcome* outcome) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
         Log::Error("Store: cannot create the folder of " + inQuotes(file.string()) + ": " +
                    ec.message());
+        if (outcome) *outcome = StoreOpenOutcome::CannotOpen;
         return nullptr;
     }
-    return Open(file.string(), file.string(), true);
+    return Open(file.string(), file.string(), true, outcome);
 }
 
 std::unique_ptr<StoreDatabase> StoreDatabase::OpenInMemory() {
-    return Open(":memory:", "(in memory)", false);
+    return Open(":memory:", "(in memory)", false, nullptr);
 }
 
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& target, std::string label,
-                                                   bool durable) {
+                                                   bool durable, StoreOpenOutcome* outcome) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    nullptr);
@@ -120,24 +125,43 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const std::string& target, st
     std::string error;
     if (rc != SQLITE_OK) error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     if (rc != SQLITE_OK || !self->Configure(error)) {
+        const int code = raw ? (sqlite3_extended_errcode(raw) & 0xff) : rc;
+        StoreOpenOutcome why = StoreOpenOutcome::Unreadable;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) why = StoreOpenOutcome::Busy;
+        else if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM ||
+                 code == SQLITE_IOERR || code == SQLITE_FULL)
+            why = StoreOpenOutcome::CannotOpen;
+        if (outcome) *outcome = why;
         Log::Error("Store: cannot open " + inQuotes(self->label_) + ": " + error);
         return nullptr;
     }
+    if (outcome) *outcome = StoreOpenOutcome::Opened;
     return self;
 }
 
-bool StoreDatabase::Configure(std::string& error) {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // The first statement to read the file; a file that is not a database fails here.
-    std::string mode;
-    if (!pragmaText(db_, "PRAGMA journal_mode=WAL", mode, error)) return false;
-    if (durable_ && mode != "wal")
-        Log::Warning("Store: " + inQuotes(label_) + " runs in journal mode " + mode +
-                     " (WAL not available)");
-    // In WAL mode NORMAL skips the fsync per commit but still survives the process being
-    // killed: a committed transaction is in the WAL file as soon as COMMIT returns. Only a
-    // power cut can drop the last commits, and it never corrupts the file.
-    if (!Exec("PRAGMA synchronous=NORMAL", error)) return false;
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenReadOnly(const std::filesystem::path& file) {
+    // "immutable" also reads where not even the shared-memory index could be made; it does not
+    // see a write-ahead log, which a clean exit has already folded into the file.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        std::string uri = "file:" + file.string() + "?" + mode;
+        int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<StoreDatabase> self(new StoreDatabase(raw, file.string(), false));
+        std::string error;
+        bool fresh = false;
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(raw, kOpenWaitMs);
+            if (self->Validate(error, fresh) && !fresh &&
+                sqlite3_prepare_v3(raw, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &self->select_, nullptr) == SQLITE_OK)
+                return self;
+        }
+    }
+    Log::Error("Store: cannot read " + inQuotes(file.string()) + " even for reading only");
+    return nullptr;
+}
+
+// Everything here only reads, so a file that turns out not to be ours is left as it was.
+bool StoreDatabase::Validate(std::string& error, bool& fresh) {
     std::string check;
     if (!pragmaText(db_, "PRAGMA quick_check", check, error)) return false;
     if (check != "ok") {
@@ -149,12 +173,36 @@ bool StoreDatabase::Configure(std::string& error) {
     }
     std::string version;
     if (!pragmaText(db_, "PRAGMA user_version", version, error)) return false;
-    if (version == "0") {
-        if (!CreateSchema(error)) return false;
-    } else if (version != std::to_string(kSchemaVersion)) {
+    if (version != "0" && version != std::to_string(kSchemaVersion)) {
         error = "unknown store version " + version;
         return false;
     }
+    std::string tables;
+    if (!pragmaText(db_, "SELECT count(*) FROM sqlite_master", tables, error)) return false;
+    // Version 0 is a file nobody stamped: ours only while it holds nothing at all.
+    fresh = version == "0";
+    if (fresh && tables != "0") {
+        error = "not a store (an SQLite file holding " + tables + " other schema objects)";
+        return false;
+    }
+    return true;
+}
+
+bool StoreDatabase::Configure(std::string& error) {
+    // Another program holding the file gets a bounded wait here; saves wait less (below).
+    sqlite3_busy_timeout(db_, kOpenWaitMs);
+    bool fresh = false;
+    if (!Validate(error, fresh)) return false;
+    std::string mode;
+    if (!pragmaText(db_, "PRAGMA journal_mode=WAL", mode, error)) return false;
+    if (durable_ && mode != "wal")
+        Log::Warning("Store: " + inQuotes(label_) + " runs in journal mode " + mode +
+                     " (WAL not available)");
+    // In WAL mode NORMAL skips the fsync per commit but still survives the process being
+    // killed: a committed transaction is in the WAL file as soon as COMMIT returns. Only a
+    // power cut can drop the last commits, and it never corrupts the file.
+    if (!Exec("PRAGMA synchronous=NORMAL", error)) return false;
+    if (fresh && !CreateSchema(error)) return false;
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {kSelect, &select_}, {kUpsert, &upsert_}, {kDelete, &delete_}};
     for (auto [sql, stmt] : statements)
@@ -162,11 +210,11 @@ bool StoreDatabase::Configure(std::string& error) {
             error = std::string("not a store (") + sqlite3_errmsg(db_) + ")";
             return false;
         }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     return true;
 }
 
-// A fresh file, or an SQLite file that never held a store. The shape check and the version
-// stamp share one transaction, so a foreign file that fails it is left untouched.
+// A fresh, empty file. The table and the version stamp share one transaction.
 bool StoreDatabase::CreateSchema(std::string& error) {
     if (!Exec("BEGIN IMMEDIATE", error)) return false;
     std::string ignored;

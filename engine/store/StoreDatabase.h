@@ -21,8 +21,13 @@ class StoreDatabase {
 public:
     // Both log an error naming the file and return nullptr when it cannot be opened, is not
     // an SQLite database, fails the integrity check or holds a table of another shape.
-    static std::unique_ptr<StoreDatabase> OpenFile(const std::filesystem::path& file);
+    // `outcome` (optional) tells a file kept busy by another connection from a bad one.
+    static std::unique_ptr<StoreDatabase> OpenFile(const std::filesystem::path& file,
+                                                   StoreOpenOutcome* outcome = nullptr);
     static std::unique_ptr<StoreDatabase> OpenInMemory();
+    // For reading only: the file itself is never written (SQLite may still make its log and
+    // index files beside it where the folder allows). Write() fails.
+    static std::unique_ptr<StoreDatabase> OpenReadOnly(const std::filesystem::path& file);
     ~StoreDatabase();
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
@@ -44,8 +49,9 @@ public:
 private:
     StoreDatabase(sqlite3* db, std::string label, bool durable);
     static std::unique_ptr<StoreDatabase> Open(const std::string& target, std::string label,
-                                               bool durable);
+                                               bool durable, StoreOpenOutcome* outcome);
     bool Configure(std::string& error);
+    bool Validate(std::string& error, bool& fresh);
     bool CreateSchema(std::string& error);
     bool Exec(const char* sql, std::string& error);
     bool Step(sqlite3_stmt* stmt, std::string& error);

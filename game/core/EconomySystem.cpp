@@ -1,11 +1,24 @@
 #include "game/core/EconomySystem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/store/Prefs.h"
 #include "game/core/PofoLevel.h"
 
 using engine::Prefs;
 
 namespace pofo {
+
+namespace {
+// Balances stop at the ends of their range instead of wrapping around.
+int saturated(long long value) {
+    return int(std::clamp<long long>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+int SaturatingAdd(int a, int b) { return saturated((long long)a + b); }
 
 int EconomySystem::GetDefaultQuantity(std::string_view code) {
     if (code == "Money") return 50;
@@ -23,13 +36,13 @@ int EconomySystem::GetCurrency(std::string_view code) {
 }
 
 void EconomySystem::AddCurrency(std::string_view code, int quantity, bool addExp) {
-    Prefs::SetInt(code, GetCurrency(code) + quantity);
+    Prefs::SetInt(code, SaturatingAdd(GetCurrency(code), quantity));
     ExecuteEvent(code);
     if (addExp) PofoLevel::AddExp(quantity);
 }
 
 void EconomySystem::TakeCurrency(std::string_view code, int quantity) {
-    Prefs::SetInt(code, GetCurrency(code) - quantity);
+    Prefs::SetInt(code, saturated((long long)GetCurrency(code) - quantity));
     ExecuteEvent(code);
 }
 

@@ -7,6 +7,9 @@
 
 namespace pofo {
 
+// a + b, held at the int range's ends instead of wrapping (balances and experience).
+int SaturatingAdd(int a, int b);
+
 class EconomySystem {
 public:
     using Slot = std::function<void()>;

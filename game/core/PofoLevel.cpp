@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/Prefs.h"
+#include "game/core/EconomySystem.h"
 
 using engine::Prefs;
 
@@ -12,7 +13,7 @@ int PofoLevel::GetSavedExp() { return Prefs::GetInt("pofoTotalExp", 0); }
 void PofoLevel::SaveExp(int exp) { Prefs::SetInt("pofoTotalExp", exp); }
 
 void PofoLevel::AddExp(int exp) {
-    SaveExp(GetSavedExp() + exp);
+    SaveExp(SaturatingAdd(GetSavedExp(), exp));
     hasDisplayUpdated = false;
 }
 

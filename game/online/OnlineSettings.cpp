@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Content.h"
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
 
 namespace pofo {
 namespace {
@@ -17,7 +18,7 @@ using Json = nlohmann::json;
 // One settable value: parses text from --set, and JSON from the file.
 struct Field {
     const char* name;
-    enum class Kind { Text, Number, Flag, FourUrls } kind;
+    enum class Kind { Text, Number, Flag, FourUrls, File } kind;
     void* target;
 };
 
@@ -31,6 +32,7 @@ std::vector<Field> Fields(OnlineSettings& s) {
         {"chatIdentification", K::Text, &s.chatIdentification},
         {"chatTimeoutSeconds", K::Number, &s.chatTimeoutSeconds},
         {"voiceDownloadTimeoutSeconds", K::Number, &s.voiceDownloadTimeoutSeconds},
+        {"caFile", K::File, &s.caFile},
         {"androidLink", K::Text, &s.androidLink},     {"adsAppId", K::Text, &s.adsAppId},
         {"interstitialId", K::Text, &s.interstitialId}, {"rewardedId", K::Text, &s.rewardedId},
         {"adLoadSeconds", K::Number, &s.adLoadSeconds}, {"adCardSeconds", K::Number, &s.adCardSeconds},
@@ -79,6 +81,14 @@ std::string ApplyText(const Field& f, const std::string& text) {
             else if (text == "0" || text == "false") *static_cast<bool*>(f.target) = false;
             else return "must be true, false, 1 or 0";
             return {};
+        case Field::Kind::File: {
+            // Empty keeps the default; a named file must be there, or https would fail later
+            // with a less helpful error.
+            std::error_code ec;
+            if (!text.empty() && !std::filesystem::is_regular_file(text, ec)) return "names no readable file: " + text;
+            *static_cast<std::string*>(f.target) = text;
+            return {};
+        }
         case Field::Kind::FourUrls: {
             auto urls = ParseFourUrls(text);
             if (!urls) return "must be four comma-separated addresses";
@@ -93,6 +103,7 @@ std::string ApplyJson(const Field& f, const Json& v) {
     switch (f.kind) {
         case Field::Kind::Text:
         case Field::Kind::FourUrls:
+        case Field::Kind::File:
             if (!v.is_string()) return "must be a string";
             return ApplyText(f, v.get<std::string>());
         case Field::Kind::Number:
@@ -167,11 +178,15 @@ const OnlineSettings& OnlineSettings::Current() {
         Loaded loaded = Load(engine::ContentDir() / "settings.json", overrides);
         for (auto& e : loaded.errors) engine::Log::Error("Settings: " + e);
         current = std::move(loaded.settings);
+        engine::Http::SetCaFile(current->caFile);
     }
     return *current;
 }
 
-void OnlineSettings::SetCurrent(const OnlineSettings& settings) { Installed() = settings; }
+void OnlineSettings::SetCurrent(const OnlineSettings& settings) {
+    Installed() = settings;
+    engine::Http::SetCaFile(settings.caFile);
+}
 void OnlineSettings::Reset() { Installed().reset(); }
 
 }  // namespace pofo

@@ -26,6 +26,9 @@ struct OnlineSettings {
     std::string chatIdentification;
     double chatTimeoutSeconds = 20.0;            // one chat exchange
     double voiceDownloadTimeoutSeconds = 60.0;   // the voice-model download
+    // PEM file of the authorities trusted for https, for a back end with a private one;
+    // empty: the system's certificate store.
+    std::string caFile;
 
     std::string bundleVer = "1";  // this build's version number, compared with "CurrentVer"
     std::string androidLink = "https://play.google.com/store/apps/details?id=com.pofo.game";

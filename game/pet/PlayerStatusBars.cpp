@@ -1,6 +1,9 @@
 #include "game/pet/PlayerStatusBars.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,21 @@ namespace pofo {
 
 namespace {
 float Fill(const NeedBar* bar) { return bar ? bar->fillAmount() : 0.f; }
+
+// A need the store holds as NaN or infinity reads as absent; only finite levels are written.
+float ReadNeed(const char* key, float def) {
+    float v = Prefs::GetFloat(key, def);
+    if (std::isfinite(v)) return v;
+    static std::set<std::string> reported;  // the static reads run often: say it once
+    if (reported.insert(key).second)
+        engine::Log::Warning(std::string("Need '") + key + "' is stored as " + std::to_string(v) + "; using " +
+                         std::to_string(def));
+    return def;
+}
+
+void WriteNeed(const char* key, float v) {
+    if (std::isfinite(v)) Prefs::SetFloat(key, v);
+}
 }  // namespace
 
 void PlayerStatusBars::Awake() {
@@ -95,7 +113,8 @@ void PlayerStatusBars::DecreaseStatus(NeedBar& bar, float amount) {
 
 void PlayerStatusBars::UpdateStatusBars(float scale) {
     engine::DateTime now = engine::WallClock::Now();
-    float elapsed = float(now.SecondsSince(lastSavedTime));
+    // A clock turned back (or a stamp from the future) must not refill the needs.
+    float elapsed = std::max(0.f, float(now.SecondsSince(lastSavedTime)));
     float k = elapsed * scale;
     DecreaseStatus(*energyBar, energyDecreaseSpeed * k);
     DecreaseStatus(*cleanBar, cleanDecreaseSpeed * k);
@@ -106,20 +125,20 @@ void PlayerStatusBars::UpdateStatusBars(float scale) {
 }
 
 void PlayerStatusBars::LoadStatusBars() {
-    energyBar->SetFillAmount(Prefs::GetFloat("Energy", 0.5f));
-    cleanBar->SetFillAmount(Prefs::GetFloat("Clean", 0.f));
-    hungerBar->SetFillAmount(Prefs::GetFloat("Hunger", 0.6f));
-    healthBar->SetFillAmount(Prefs::GetFloat("Health", 1.f));
-    happinessBar->SetFillAmount(Prefs::GetFloat("Happiness", 0.5f));
+    energyBar->SetFillAmount(ReadNeed("Energy", 0.5f));
+    cleanBar->SetFillAmount(ReadNeed("Clean", 0.f));
+    hungerBar->SetFillAmount(ReadNeed("Hunger", 0.6f));
+    healthBar->SetFillAmount(ReadNeed("Health", 1.f));
+    happinessBar->SetFillAmount(ReadNeed("Happiness", 0.5f));
     loaded_ = true;
 }
 
 void PlayerStatusBars::SaveStatusBars() {
-    Prefs::SetFloat("Energy", energy());
-    Prefs::SetFloat("Clean", clean());
-    Prefs::SetFloat("Hunger", hunger());
-    Prefs::SetFloat("Health", health());
-    Prefs::SetFloat("Happiness", happiness());
+    WriteNeed("Energy", energy());
+    WriteNeed("Clean", clean());
+    WriteNeed("Hunger", hunger());
+    WriteNeed("Health", health());
+    WriteNeed("Happiness", happiness());
 }
 
 void PlayerStatusBars::LoadLastSavedTime() {
@@ -138,6 +157,12 @@ void PlayerStatusBars::LoadLastSavedTime() {
         return;
     }
     lastSavedTime = *parsed;
+    if (lastSavedTime.SecondsSince(engine::WallClock::Now()) > 0) {
+        // Saved "later" than now: the clock went back. Nothing elapsed; restamp from here.
+        engine::Log::Warning("LastSavedTime '" + text + "' is after now; counting no time away");
+        lastSavedTime = engine::WallClock::Now();
+        SaveLastSavedTime();
+    }
 }
 
 void PlayerStatusBars::SaveLastSavedTime() { Prefs::SetString("LastSavedTime", engine::WallClock::Now().ToString()); }
@@ -147,9 +172,9 @@ static bool Live() { return PlayerStatusBars::instance && PlayerStatusBars::inst
 float PlayerStatusBars::GetHappiness() { return Live() ? instance->happiness() : StaticGetHappiness(); }
 float PlayerStatusBars::GetCleanness() { return Live() ? instance->clean() : StaticGetCleanness(); }
 float PlayerStatusBars::GetHealth() { return Live() ? instance->health() : StaticGetHealth(); }
-float PlayerStatusBars::StaticGetHappiness() { return Prefs::GetFloat("Happiness", 0.9f); }
-float PlayerStatusBars::StaticGetCleanness() { return Prefs::GetFloat("Clean", 0.9f); }
-float PlayerStatusBars::StaticGetHealth() { return Prefs::GetFloat("Health", 1.f); }
+float PlayerStatusBars::StaticGetHappiness() { return ReadNeed("Happiness", 0.9f); }
+float PlayerStatusBars::StaticGetCleanness() { return ReadNeed("Clean", 0.9f); }
+float PlayerStatusBars::StaticGetHealth() { return ReadNeed("Health", 1.f); }
 void PlayerStatusBars::StaticSetHappiness(float amount) { Prefs::SetFloat("Happiness", std::clamp(amount, 0.f, 1.f)); }
 
 }  // namespace pofo

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/infer/VoiceFile.h"
+#include "server/HttpRouter.h"
 #include "server/chat/ChatWire.h"
 #include "server/chat/LlmBridge.h"
 #include "server/chat/Persona.h"
@@ -76,7 +77,8 @@ ChatAnswer ChatService::Chat(const std::string& contentType, const std::string& 
     return {200, EncodeChatReply(sentences), "application/json"};
 }
 
-void ChatService::Install(httplib::Server& http) {
+void ChatService::Install(HttpRouter& http) {
+    http.set_body_limit("/PofoAi", kMaxChatBodyBytes);
     http.Post("/PofoAi", [this](const httplib::Request& req, httplib::Response& res) {
         ChatAnswer a = Chat(req.get_header_value("Content-Type"), req.get_header_value("GameRef"), req.body);
         if (a.status != 200) Log::Warning("chat refused (" + std::to_string(a.status) + "): " + a.body);

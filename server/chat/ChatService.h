@@ -13,11 +13,9 @@
 #include "server/chat/ChatOptions.h"
 #include "server/chat/Phonemizer.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace pofo_server {
+
+class HttpRouter;
 
 struct ChatAnswer {
     int status = 200;
@@ -32,7 +30,7 @@ public:
     // identification value every chat is refused.
     explicit ChatService(ChatOptions options);
 
-    void Install(httplib::Server& http);
+    void Install(HttpRouter& http);
 
     // One chat exchange, for the route and for tests that skip HTTP.
     ChatAnswer Chat(const std::string& contentType, const std::string& gameRef, const std::string& body);

@@ -9,6 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <fcntl.h>
+
 #include "HeadlessRun.h"
 
 namespace {
@@ -145,6 +149,127 @@ expect tickets == 1
 expect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000
 )", kClock);
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// Six hours back refills nothing and restamps the save; a full purse stays full.
+TEST(CoreScenario, ClockTurnedBackAndFullPurse) {
+    auto dir = TempDir("clockback");
+    std::filesystem::create_directories(dir + "/content/house");
+    std::ofstream(dir + "/content/house/needs.json")
+        << R"({"energyDecreaseSpeed": 0.0001, "cleanDecreaseSpeed": 0, "hungerDecreaseSpeed": 0,
+               "healthDecreaseSpeed": 0, "happinessDecreaseSpeed": 0})";
+    const std::string env = "POFO_CONTENT_DIR=" + dir + "/content";
+    auto first = RunPofo(dir, R"(
+frames 1
+console need energy 0.3
+console pref set-int Money 2147483647
+console pref set-int pofoTotalExp 2147483600
+console money add 1
+expect money == 2147483647
+expect pref get pofoTotalExp == pofoTotalExp=2147483601
+console money add 2147483647
+expect money == 2147483647
+expect pref get pofoTotalExp == pofoTotalExp=2147483647
+)", "--clock 2025-06-15T10:00:00", env);
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    // Back six hours at the restart, then three more while running.
+    const std::string same = "expect needs == energy=0.3000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n";
+    auto back = RunPofo(dir, "frames 1\n" + same + "clock 2025-06-15T01:00:00\nframes 1\n" + same,
+                        "--clock 2025-06-15T04:00:00", env);
+    EXPECT_EQ(back.exitCode, 0) << back.err;
+    // An hour after the turned-back time drains an hour: the stamp was rewritten.
+    auto later = RunPofo(dir, "frames 1\nexpect needs == energy=0.2100 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n",
+                         "--clock 2025-06-15T02:00:00", env);
+    EXPECT_EQ(later.exitCode, 0) << later.err;
+}
+
+// A need stored as NaN or infinity reads as its default, is reported, and is not written back.
+TEST(CoreScenario, NonFiniteNeedsReadAsAbsent) {
+    auto dir = TempDir("nonfinite");
+    auto bad = RunPofo(dir, R"(
+frames 1
+console pref set-float Energy nan
+console pref set-float Health -inf
+console pref save
+kill
+restart
+frames 1
+expect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000
+)", kClock);
+    EXPECT_EQ(bad.exitCode, 0) << bad.err;
+    EXPECT_NE(bad.err.find("Need 'Energy' is stored as nan"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("Need 'Health' is stored as -inf"), std::string::npos) << bad.err;
+    auto next = RunPofo(dir, "frames 1\nexpect needs == energy=0.5000 clean=0.0000 hunger=0.6000 health=1.0000 happiness=0.5000\n",
+                        kClock);
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.err.find("is stored as"), std::string::npos) << next.err;
+}
+
+// Holds the save the way another program would, until destroyed.
+struct SaveHolder {
+    explicit SaveHolder(const std::string& file) {
+        sqlite3_open(file.c_str(), &db);
+        ok = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM kv", nullptr, nullptr,
+                          nullptr) == SQLITE_OK;
+    }
+    ~SaveHolder() { sqlite3_close(db); }
+    sqlite3* db = nullptr;
+    bool ok = false;
+};
+
+std::string fileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(CoreScenario, LockedSaveOrSecondCopyIsRefusedAndKept) {
+    auto dir = TempDir("locked");
+    auto first = RunPofo(dir, "console money add 70\nexpect money == 120\n", kClock);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string save = dir + "/prefs.sqlite";
+    const std::string before = fileBytes(save) + fileBytes(save + "-wal");
+    {
+        SaveHolder holder(save);
+        ASSERT_TRUE(holder.ok);
+        auto refused = RunPofo(dir, "expect money == 50\n", kClock);
+        EXPECT_EQ(refused.exitCode, 3) << refused.err;
+        EXPECT_NE(refused.err.find("La partida guardada está bloqueada por otro programa"), std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("database is locked"), std::string::npos) << refused.err;
+        EXPECT_EQ(fileBytes(save) + fileBytes(save + "-wal"), before);
+    }
+    {
+        // Another running copy holds the folder's lock.
+        int fd = open((dir + "/pofo.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+        auto refused = RunPofo(dir, "expect money == 50\n", kClock);
+        close(fd);
+        EXPECT_EQ(refused.exitCode, 3) << refused.err;
+        EXPECT_NE(refused.err.find("Pofo ya está abierto"), std::string::npos) << refused.err;
+    }
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
+    auto after = RunPofo(dir, "expect money == 120\n", kClock);
+    EXPECT_EQ(after.exitCode, 0) << after.err;
+}
+
+// A data folder on a read-only mount (a private mount namespace, so root needed): the game
+// says the save cannot be written, still shows the saved pet, and claims no move.
+TEST(CoreScenario, ReadOnlyDataFolderRunsFromTheSaveWithoutWriting) {
+    if (std::system("unshare -m true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespaces here (needs root)";
+    auto dir = TempDir("readonly");
+    ASSERT_EQ(RunPofo(dir, "console money add 70\n", kClock).exitCode, 0);
+    const std::string before = fileBytes(dir + "/prefs.sqlite");
+    std::ofstream(dir + "/ro.txt") << "expect money == 120\nconsole money add 5\n";
+    const std::string cmd = "unshare -m sh -c \"mount --bind '" + dir + "' '" + dir + "' && mount -o remount,ro,bind '" +
+                            dir + "' '" + dir + "' && " + POFO_BINARY + " --headless --data-dir '" + dir +
+                            "' --script '" + dir + "/ro.txt' " + OfflineArgs() + "\" >'" + dir + "/ro.out' 2>&1";
+    int status = std::system(cmd.c_str());
+    const std::string out = fileBytes(dir + "/ro.out");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("Saved state cannot be written"), std::string::npos) << out;
+    EXPECT_EQ(out.find("moved to"), std::string::npos) << out;
+    EXPECT_EQ(fileBytes(dir + "/prefs.sqlite"), before);
 }
 
 TEST(CoreScenario, ScriptErrorsNameTheLine) {

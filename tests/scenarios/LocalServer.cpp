@@ -17,7 +17,8 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-bool LocalServer::Start(const std::string& dataDir, const std::map<std::string, std::string>& files) {
+bool LocalServer::Start(const std::string& dataDir, const std::map<std::string, std::string>& files,
+                        const std::vector<std::string>& extraArgs) {
     for (const auto& [path, content] : files) {
         fs::path file = fs::path(dataDir) / "www" / path;
         fs::create_directories(file.parent_path());
@@ -31,6 +32,7 @@ bool LocalServer::Start(const std::string& dataDir, const std::map<std::string, 
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> args{POFO_SERVER_BIN, "--port", "0", "--data", dataDir, "--quiet"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -56,6 +58,7 @@ bool LocalServer::Start(const std::string& dataDir, const std::map<std::string, 
     const std::string prefix = "listening on 127.0.0.1:";
     if (text.rfind(prefix, 0) != 0) return false;
     port = std::atoi(text.c_str() + prefix.size());
+    if (text.find("(https)") != std::string::npos) scheme = "https";
     return port > 0;
 }
 
@@ -82,7 +85,7 @@ LocalServer::~LocalServer() {
 }
 
 std::string LocalServer::SetArgs() const {
-    std::string base = "http://127.0.0.1:" + std::to_string(port);
+    std::string base = scheme + "://127.0.0.1:" + std::to_string(port);
     std::string geo;
     for (int i = 1; i <= 4; ++i) geo += (i > 1 ? "," : "") + base + "/geo/" + std::to_string(i);
     return "--set backendUrl=" + base + " --set gameDataUrl=" + base + " --set codesUrl=" + base +

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../server/TestCerts.h"
 #include "HeadlessRun.h"
 #include "LocalServer.h"
 
@@ -109,6 +110,31 @@ expect net == connected=true config=true
             EXPECT_NE(r.body.find("\"adType\":\"Rewarded\""), std::string::npos);
         }
     }
+}
+
+// The back end over https with a certificate from an authority the game is told to trust,
+// and the same back end refused when the game trusts another one.
+TEST(OnlineScenario, HttpsBackEndTrustedThroughTheCaSetting) {
+    std::string certs = TempDir("tls-certs");
+    ASSERT_TRUE(testcerts::Make(certs)) << "openssl could not make test certificates";
+    std::string serverDir = TempDir("tls-server");
+    LocalServer server;
+    ASSERT_TRUE(server.Start(serverDir, {}, {"--tls-cert", certs + "/server.pem", "--tls-key", certs + "/server.key"}));
+    ASSERT_EQ(server.scheme, "https");
+    const std::string script = "frames 2\nsettle 10\nexpect net == connected=true config=true\n";
+
+    auto refused = RunPofo(TempDir("tls-untrusted"), "frames 2\nsettle 10\nexpect net == connected=false config=false\n",
+                           server.SetArgs() + " --set caFile=" + certs + "/other-ca.pem");
+    EXPECT_EQ(refused.exitCode, 0) << refused.err;
+    EXPECT_NE(refused.err.find("SSL certificate problem"), std::string::npos) << refused.err;
+    EXPECT_TRUE(ReadEvents(serverDir + "/events.sqlite").empty());
+
+    auto trusted = RunPofo(TempDir("tls-trusted"), script, server.SetArgs() + " --set caFile=" + certs + "/ca.pem");
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.err;
+    EXPECT_EQ(server.Stop(), 0);
+    std::vector<EventRow> rows = ReadEvents(serverDir + "/events.sqlite");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().event, "Welcome");
 }
 
 TEST(OnlineScenario, WithTheBackEndDownTheGameRunsOffline) {

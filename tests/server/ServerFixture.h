@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -58,6 +59,7 @@ protected:
         options.dataDir = data.path;
         options.country = country;
         options.quiet = true;
+        if (tune) tune(options);
         server = std::make_unique<pofo_server::BackendServer>(options);
         std::string error;
         ASSERT_TRUE(server->Open(&error)) << error;
@@ -97,6 +99,7 @@ protected:
     }
 
     TempDir data;
+    std::function<void(pofo_server::ServerOptions&)> tune;  // set before StartServer
     std::unique_ptr<pofo_server::BackendServer> server;
     std::unique_ptr<httplib::Client> client;
     std::string lastRawReply;

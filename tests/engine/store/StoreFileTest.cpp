@@ -214,7 +214,14 @@ void damagedStore(const fs::path& file) {
 struct BadFileCase {
     const char* name;
     std::function<fs::path(const fs::path& dir)> make;  // returns the path to open
+    StoreOpenOutcome outcome = StoreOpenOutcome::Unreadable;
 };
+
+std::string readBytes(const fs::path& file) {
+    if (!fs::is_regular_file(file)) return {};
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 TEST(StoreOpen, RefusesWhatIsNotAStore) {
     const std::vector<BadFileCase> cases = {
@@ -225,10 +232,15 @@ TEST(StoreOpen, RefusesWhatIsNotAStore) {
         {"folder", [](const fs::path& d) {
              fs::create_directories(d / "s.db");
              return d / "s.db";
-         }},
+         }, StoreOpenOutcome::CannotOpen},
         {"parent is a file", [](const fs::path& d) {
              writeFile(d / "f", "x");
              return d / "f" / "s.db";
+         }, StoreOpenOutcome::CannotOpen},
+        {"another program's database", [](const fs::path& d) {
+             testing::RawDb db(d / "s.db");
+             db.Exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes(text) VALUES('hola')");
+             return d / "s.db";
          }},
         {"other table shape", [](const fs::path& d) {
              testing::RawDb(d / "s.db").Exec("CREATE TABLE kv(key TEXT, value TEXT)");
@@ -247,11 +259,86 @@ TEST(StoreOpen, RefusesWhatIsNotAStore) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir;
         const fs::path file = c.make(dir.Path());
+        const std::string before = readBytes(file);
         LogCapture log;
-        EXPECT_EQ(Store::OpenFile(file), nullptr);
+        StoreOpenOutcome outcome = StoreOpenOutcome::Opened;
+        EXPECT_EQ(Store::OpenFile(file, &outcome), nullptr);
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.All();
         EXPECT_TRUE(log.Contains(file.string())) << log.All();
+        // Refused as found: not switched to WAL, no table added.
+        EXPECT_EQ(readBytes(file), before);
+        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
     }
+}
+
+// Another program keeping the file locked past the wait is "busy", not "unreadable", and the
+// file keeps every value.
+TEST(StoreOpen, LockedFileIsBusyAndUntouched) {
+    testing::TempDir dir;
+    const fs::path file = dir.Path() / "s.db";
+    {
+        auto store = Store::OpenFile(file);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Money", 1234);
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        testing::RawDb holder(file);
+        ASSERT_TRUE(holder.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM kv"));
+        LogCapture log;
+        StoreOpenOutcome outcome = StoreOpenOutcome::Opened;
+        EXPECT_EQ(Store::OpenFile(file, &outcome), nullptr);
+        EXPECT_EQ(outcome, StoreOpenOutcome::Busy);
+        EXPECT_TRUE(log.Contains("locked")) << log.All();
+        holder.Exec("COMMIT");
+    }
+    auto store = Store::OpenFile(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("Money"), 1234);
+}
+
+// What a save in a folder that cannot be written still shows: its values, with the file left
+// as it was, whatever is changed and saved in memory.
+TEST(StoreOpen, ReadOnlyCopyReadsWithoutWriting) {
+    testing::TempDir dir;
+    const fs::path file = dir.Path() / "s.db";
+    {
+        auto store = Store::OpenFile(file);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Money", 321);
+        store->SetString("Name", "Pofo");
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string before = readBytes(file);
+    auto copy = Store::ReadOnlyCopy(file);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetInt("Money"), 321);
+    EXPECT_EQ(copy->GetString("Name"), "Pofo");
+    copy->SetInt("Money", 1);
+    EXPECT_TRUE(copy->Save());
+    copy.reset();
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(Store::OpenFile(file)->GetInt("Money"), 321);
+
+    testing::TempDir other;
+    writeFile(other.Path() / "junk.db", std::string(4096, 'j'));
+    EXPECT_EQ(Store::ReadOnlyCopy(other.Path() / "junk.db"), nullptr);
+}
+
+TEST(StoreValues, ReadingAnotherTypeIsLoggedOncePerKey) {
+    auto store = Store::InMemory();
+    store->SetString("Money", "mucho");
+    LogCapture log;
+    EXPECT_EQ(store->GetInt("Money", 50), 50);
+    EXPECT_EQ(store->GetInt("Money", 50), 50);
+    EXPECT_EQ(store->GetFloat("Absent", 0.5f), 0.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.All();
+    EXPECT_TRUE(log.Contains("'Money' holds a string where an int was asked")) << log.All();
+    // Once rewritten, a new mismatch is news again.
+    store->SetFloat("Money", 1.f);
+    EXPECT_EQ(store->GetInt("Money", 50), 50);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << log.All();
 }
 
 TEST(StoreOpen, UnreadableRowsReadAsAbsent) {

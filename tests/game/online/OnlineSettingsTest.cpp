@@ -46,6 +46,7 @@ TEST(OnlineSettings, OverridesWinAndBadValuesAreNamed) {
                                               {"countryServiceUrls", "http://1, http://2,http://3,http://4"},
                                               {"adsFailLoad", "1"},
                                               {"adCardSeconds", "-3"},
+                                              {"caFile", "/nonexistent/pofo-ca.pem"},
                                               {"somethingElse", "ignored"}});
     const OnlineSettings& s = loaded.settings;
     EXPECT_EQ(s.probeUrl, "http://127.0.0.1:9/p");
@@ -54,11 +55,13 @@ TEST(OnlineSettings, OverridesWinAndBadValuesAreNamed) {
     EXPECT_EQ(s.backendUrl, OnlineSettings().backendUrl) << "a bad value keeps the default";
     EXPECT_EQ(s.gameTag, "Pofo");
     EXPECT_EQ(s.adCardSeconds, 5.0);
+    EXPECT_EQ(s.caFile, "") << "a missing CA file keeps the system store";
     const std::string where = file.string() + ": key '";
     for (const std::string& e : {where + "backendUrl' must be a string", where + "gameTag' must not be empty",
                                  where + "adLoadSeconds' must be a number", where + "countryServiceUrls' must be four",
                                  where + "codesUrl' is missing", file.string() + ": unknown key 'mystery'",
-                                 std::string("--set adCardSeconds: must be a number")})
+                                 std::string("--set adCardSeconds: must be a number"),
+                                 std::string("--set caFile: names no readable file: /nonexistent/pofo-ca.pem")})
         EXPECT_TRUE(AnyContains(loaded.errors, e)) << e;
     fs::remove(file);
 }
