@@ -32,12 +32,13 @@ void AiActivator::OnEnable() {
 void AiActivator::OnDisable() {
     if (toggle) toggle->SetIsOnWithoutNotify(false);
     StartChatToggle(false);
-    if (pet.sayNasheButton && pet.sayNasheButton->gameObject().activeInHierarchy()) {
+    engine::ui::Button* sayNashe = pet.sayNasheButton.get();
+    if (sayNashe && sayNashe->gameObject().activeInHierarchy()) {
         if (source && source->IsPlaying()) {
             // This object is going inactive, so the wait runs on the button's own object.
-            engine::StartRoutine(pet.sayNasheButton, EnableSayNasheAfterVoice());
+            engine::StartRoutine(sayNashe, EnableSayNasheAfterVoice());
         } else {
-            pet.sayNasheButton->SetInteractable(true);
+            sayNashe->SetInteractable(true);
         }
     }
 }
@@ -51,7 +52,7 @@ engine::Routine AiActivator::EnableSayNasheAfterVoice() {
     SoundSource* voice = source;
     auto quiet = [voice] { return !voice || !voice->IsPlaying(); };
     co_await engine::Wait::Until(quiet);
-    if (pet.sayNasheButton) pet.sayNasheButton->SetInteractable(true);
+    if (engine::ui::Button* sayNashe = pet.sayNasheButton.get()) sayNashe->SetInteractable(true);
 }
 
 void AiActivator::ChangeText(bool on) {

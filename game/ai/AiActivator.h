@@ -35,7 +35,7 @@ struct AiPetLink {
     // Voice repeat: turn it off (false) and show or hide its microphone button.
     std::function<void(bool)> startRecordingToggle;
     std::function<void(bool)> showMicrophoneButton;
-    engine::ui::Button* sayNasheButton = nullptr;
+    engine::Ref<engine::ui::Button> sayNasheButton;
 };
 
 class AiActivator : public engine::Component {
