@@ -1,6 +1,7 @@
 #include "game/ai/PiperChat.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/ai/AiActivator.h"
@@ -77,8 +78,13 @@ void PiperChat::OnInputSubmit(const std::string& text) {
     Remember("Usuario: " + text);
     const int session = aiActivator->chatSession();
     std::vector<std::string> history(msgQueue.begin(), msgQueue.end());
+    // The panel may be gone (another scene) when the answer comes.
+    engine::Ref<PiperChat> self(this);
     PiperServer::SendPiperRequest(
-        std::move(history), [this, text, session](std::optional<PiperResponse> reply) { OnReply(std::move(reply), text, session); },
+        std::move(history),
+        [self, text, session](std::optional<PiperResponse> reply) {
+            if (PiperChat* chat = self.get()) chat->OnReply(std::move(reply), text, session);
+        },
         true);
 }
 
