@@ -1,6 +1,5 @@
 #include "server/chat/ChatService.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -8,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/infer/VoiceFile.h"
-#include "server/HttpRouter.h"
 #include "server/chat/ChatWire.h"
 #include "server/chat/LlmBridge.h"
 #include "server/chat/Persona.h"
@@ -75,24 +73,6 @@ ChatAnswer ChatService::Chat(const std::string& contentType, const std::string& 
     std::vector<std::string> sentences = Sentences(verdict.history);
     if (sentences.empty()) return Error(503, "the reply could not be phonemized");
     return {200, EncodeChatReply(sentences), "application/json"};
-}
-
-void ChatService::Install(HttpRouter& http) {
-    http.set_body_limit("/PofoAi", kMaxChatBodyBytes);
-    http.Post("/PofoAi", [this](const httplib::Request& req, httplib::Response& res) {
-        ChatAnswer a = Chat(req.get_header_value("Content-Type"), req.get_header_value("GameRef"), req.body);
-        if (a.status != 200) Log::Warning("chat refused (" + std::to_string(a.status) + "): " + a.body);
-        res.status = a.status;
-        res.set_content(a.body, a.contentType);
-    });
-    http.Get("/PofoAiModels/POFO.quvo", [this](const httplib::Request&, httplib::Response& res) {
-        if (!HasVoice()) {
-            res.status = 404;
-            res.set_content(nlohmann::json{{"error", "no voice"}}.dump(), "application/json");
-            return;
-        }
-        res.set_content(voiceBytes_, "application/octet-stream");
-    });
 }
 
 }  // namespace pofo_server

@@ -30,6 +30,7 @@ public:
     // identification value every chat is refused.
     explicit ChatService(ChatOptions options);
 
+    // Adds POST /PofoAi and GET/HEAD /PofoAiModels/POFO.quvo (ChatRoutes.cpp, in pofo_server).
     void Install(HttpRouter& http);
 
     // One chat exchange, for the route and for tests that skip HTTP.
@@ -38,6 +39,7 @@ public:
     std::vector<std::string> Sentences(const std::vector<std::string>& history);
 
     bool HasVoice() const { return !voiceBytes_.empty(); }
+    const std::string& VoiceBytes() const { return voiceBytes_; }
     // Tests fix the clock so date and time answers are known.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
 
