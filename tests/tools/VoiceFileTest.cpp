@@ -1,6 +1,9 @@
 // The voice file container and the phoneme-table loader refuse anything malformed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,42 @@ TEST(VoiceTable, LoaderNamesTheFaultyField) {
         EXPECT_FALSE(load(c.phoneme, &error)) << c.phoneme;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.phoneme << ": " << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Another voice of the same convention (a Piper-style ONNX export with its JSON config) is
+// wrapped into a voice file; a config or model that does not fit is refused.
+TEST(VoiceTool, WrapsAVoiceOfTheSameConvention) {
+    const std::string dir = ::testing::TempDir();
+    const std::string tiny = std::string(POFO_SOURCE_DIR) + "/tests/engine/infer/data/tiny.onnx";
+    const std::string config = dir + "/tiny.onnx.json", notModel = dir + "/not.onnx", out = dir + "/wrapped.quvo";
+    std::ofstream(config) << R"({"dataset":"tiny","audio":{"sample_rate":16000},"num_symbols":6,
+      "phoneme_id_map":{"_":[0],"^":[1],"$":[2],"a":[3],"b":[4],"c":[5]},
+      "inference":{"noise_scale":0.5,"length_scale":1.1,"noise_w":0.7}})";
+    std::ofstream(notModel) << "<html>not a model</html>";
+    auto run = [](const std::string& args) { return std::system((std::string(POFO_VOICE_TOOL) + " " + args + " >/dev/null 2>&1").c_str()); };
+
+    ASSERT_EQ(run("--wrap " + tiny + " --config " + config + " -o " + out), 0);
+    std::string bytes = Slurp(out);
+    auto file = ParseVoiceFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(file) << file.error();
+    EXPECT_EQ(file->header.sampleRate, 16000);
+    EXPECT_EQ(file->header.phonemeMap.at("b"), 4);
+    EXPECT_FLOAT_EQ(file->header.lengthScale, 1.1f);
+    EXPECT_EQ(file->model.size(), Slurp(tiny).size());
+
+    EXPECT_NE(run("--wrap " + notModel + " --config " + config + " -o " + dir + "/x.quvo"), 0);
+    EXPECT_NE(run("--wrap " + tiny + " --config " + notModel + " -o " + dir + "/x.quvo"), 0);
+    std::ofstream(config) << R"({"audio":{"sample_rate":16000},"phoneme_id_map":{"a":[0]}})";  // no pad, begin or end
+    EXPECT_NE(run("--wrap " + tiny + " --config " + config + " -o " + dir + "/x.quvo"), 0);
 }
 
 }  // namespace
