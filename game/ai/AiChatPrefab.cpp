@@ -92,14 +92,7 @@ PiperChat& ChatPanel(GameObject& root) {
     auto& chat = panel.gameObject().AddComponent<PiperChat>();
 
     RectTransform& box = Place(panel.gameObject(), "Field", {0, 0.5f}, {0, 0.5f}, {22, 0}, {740, 126});
-    auto& face = PanelImage(box.gameObject(), Color::Hex(0xFFFFFF), 36.f);
-    face.material().SetFloat(art::kUiOutline, 6.f);
-    face.material().SetColor(art::kUiOutlineColor, Color::Hex(0xB9A7F5));
-    auto& field = box.gameObject().AddComponent<engine::ui::InputField>();
-    field.SetTargetGraphic(&face);
-    field.transition = engine::ui::Selectable::Transition::None;
-    field.caretColor = colors::Ink;
-    field.caretWidth = 5.f;
+    engine::ui::InputField& field = TypingField(box.gameObject(), 5.f);
     field.characterLimit = 200;
     LabelStyle typed;
     typed.size = 46.f;

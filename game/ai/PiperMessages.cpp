@@ -23,18 +23,6 @@ bool SameNameIgnoringCase(const std::string& a, const char* b) {
 
 }  // namespace
 
-bool IsValidUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
 std::optional<std::string> PiperMessages::EncodeIdentification(const std::string& setting) {
     std::uint64_t v = 0;
     auto [end, ec] = std::from_chars(setting.data(), setting.data() + setting.size(), v);
@@ -57,9 +45,8 @@ std::string PiperMessages::RequestBody(const PofoAiMessage& m) { return Base64En
 std::optional<PiperResponse> PiperMessages::DecodeReply(const std::string& body, std::string* error) {
     if (body.size() < 2) return Fail(error, "reply too short");
     if (body.size() > kMaxReplyBytes) return Fail(error, "reply too large");
-    auto outer = Base64Encoding::Decode(std::string_view(body).substr(1, body.size() - 2));
-    if (!outer) return Fail(error, "reply is not Base64");
-    if (!IsValidUtf8(*outer)) return Fail(error, "reply is not UTF-8");
+    auto outer = Base64Encoding::DecodeText(std::string_view(body).substr(1, body.size() - 2));
+    if (!outer) return Fail(error, "reply is not Base64 of UTF-8 text");
     nlohmann::json json = nlohmann::json::parse(*outer, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Fail(error, "reply is not a JSON object");
     const nlohmann::json* responses = nullptr;
@@ -70,10 +57,9 @@ std::optional<PiperResponse> PiperMessages::DecodeReply(const std::string& body,
     PiperResponse out;
     for (const auto& element : *responses) {
         if (!element.is_string()) return Fail(error, "a Responses element is not a string");
-        auto sentence = Base64Encoding::Decode(element.get<std::string>());
-        if (!sentence) return Fail(error, "a Responses element is not Base64");
+        auto sentence = Base64Encoding::DecodeText(element.get<std::string>());
+        if (!sentence) return Fail(error, "a Responses element is not Base64 of UTF-8 text");
         if (sentence->size() > kMaxSentenceJsonBytes) return Fail(error, "a sentence is too large");
-        if (!IsValidUtf8(*sentence)) return Fail(error, "a sentence is not UTF-8");
         out.Responses.push_back(std::move(*sentence));
     }
     return out;

@@ -41,6 +41,4 @@ public:
     static std::optional<PiperResponse> DecodeReply(const std::string& body, std::string* error = nullptr);
 };
 
-bool IsValidUtf8(const std::string& text);
-
 }  // namespace pofo

@@ -9,18 +9,6 @@ namespace {
 
 using pofo::Base64Encoding;
 
-bool ValidUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
 bool IsPlainText(const std::string& contentType) {
     std::string media = contentType.substr(0, contentType.find(';'));
     while (!media.empty() && media.back() == ' ') media.pop_back();
@@ -48,9 +36,8 @@ ChatVerdict CheckChatRequest(const std::string& contentType, const std::string& 
     if (gameRef != "Pofo") return Refuse(403, "unknown game");
     if (body.size() > kMaxChatBodyBytes) return Refuse(413, "message too large");
     if (!IsPlainText(contentType)) return Refuse(415, "the body is sent as text/plain");
-    auto json = Base64Encoding::Decode(body);
-    if (!json) return Refuse(400, "the body is not Base64");
-    if (!ValidUtf8(*json)) return Refuse(400, "the body is not UTF-8");
+    auto json = Base64Encoding::DecodeText(body);
+    if (!json) return Refuse(400, "the body is not Base64 of UTF-8 text");
     nlohmann::json request = nlohmann::json::parse(*json, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return Refuse(400, "the body is not a JSON object");
     auto internal = request.find("Internal");

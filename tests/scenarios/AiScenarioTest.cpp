@@ -40,23 +40,26 @@ std::string ChatScript(const std::string& message, const std::string& group = "V
            "tap Canvas/AiChat/ChatPanel/Send\n"
            "frames 2\n"
            "settle 10\n"
-           "hold 0.3\n"
+           "hold 0.5\n"
            "frames 5\n"
            "advance 0.3\n"
            "console chat bubble\n"
            "console audio level " + group + "\n"
            "advance 8\n"
-           "hold 0.3\n"
+           "hold 0.5\n"
            "frames 3\n"
            "advance 8\n"
            "console chat\n";
 }
 
+// The voice is parsed on a thread of its own, in real time: give it some before asking.
 const char* kStart =
     "frames 2\n"
     "settle 10\n"
     "hold 0.3\n"
     "advance 4\n"
+    "hold 0.5\n"
+    "frames 3\n"
     "console voice\n";
 
 TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
