@@ -1,7 +1,8 @@
 // Times our runtime on one model and one set of .npy inputs, for bench/infer/run.sh.
 //   pofo_bench_infer MODEL [--threads N] [--reps R] [--seed S] [--profile]
 //       --in NAME=FILE.npy ... [--out FILE.npy]
-// Prints one JSON line: load time, each timed run (after one warm-up) in milliseconds and,
+// Prints one JSON line: the instruction set the kernels use, load time, the process's CPU time
+// over the timed runs, each timed run (after one warm-up) in milliseconds and,
 // with --profile, milliseconds per operator type averaged over a separate set of runs (the
 // timed runs go unprofiled so the bookkeeping cannot skew them). --out writes output 0.
 #include <algorithm>
@@ -9,12 +10,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/infer/Cpu.h"
 #include "engine/infer/Runtime.h"
 
 namespace {
@@ -88,6 +91,13 @@ void WriteNpy(const std::string& path, const Tensor& t) {
     if (!out) Fail("cannot write " + path);
 }
 
+// CPU time of every thread of the process (ours, and OpenBLAS's were it to start any).
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -149,14 +159,17 @@ int main(int argc, char** argv) {
     auto worker = MakeWorker(*model, options);
     RunOnce(*worker, inputs);  // warm-up: first touches of weights and allocations
     std::vector<double> runMs;
+    const double cpuStart = ProcessCpuMs();
     for (int r = 0; r < reps; ++r) {
         const auto start = std::chrono::steady_clock::now();
         RunOnce(*worker, inputs);
         runMs.push_back(Ms(std::chrono::steady_clock::now() - start));
     }
+    const double cpuMs = ProcessCpuMs() - cpuStart;
     if (!outPath.empty()) WriteNpy(outPath, worker->PeekOutput(0));
 
-    std::printf("{\"load_ms\": %.3f, \"run_ms\": [", loadMs);
+    std::printf("{\"isa\": \"%s\", \"load_ms\": %.3f, \"cpu_ms\": %.3f, \"run_ms\": [",
+                engine::infer::IsaName(engine::infer::ActiveIsa()), loadMs, cpuMs);
     for (std::size_t i = 0; i < runMs.size(); ++i)
         std::printf("%s%.3f", i ? ", " : "", runMs[i]);
     std::printf("]");

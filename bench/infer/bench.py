@@ -1,6 +1,9 @@
 #!/usr/bin/python3
-"""Driver behind run.sh: makes the medium voice and its 40-phoneme sentence, runs the three
-runtimes on 1 and 4 threads, prints the table, the profile and the output differences."""
+"""Driver behind run.sh: makes the medium voice and its 40-phoneme sentence, runs our runtime
+and ONNX Runtime interleaved in pairs on 1 and 4 threads (ours also forced to AVX2 on an
+AVX-512 machine), PyTorch once for reference, and prints the CPU's vector extensions, the
+medians, the pair-by-pair ratios, CPU time against wall time, the output differences and our
+per-operator profile."""
 import argparse
 import json
 import os
@@ -52,10 +55,36 @@ def prepare_ort(scratch):
     return modules
 
 
+def vector_extensions():
+    """The CPU's SIMD flags as the kernel reports them, e.g. 'avx2 fma avx512f ...'."""
+    wanted = ("sse4_2", "avx", "avx2", "fma", "avx512f", "avx512dq", "avx512bw", "avx512vl",
+              "avx512_vnni", "avx512_bf16")
+    model = "?"
+    flags = set()
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name") and model == "?":
+                model = line.split(":", 1)[1].strip()
+            if line.startswith("flags"):
+                flags = set(line.split(":", 1)[1].split())
+                break
+    return model, " ".join(w for w in wanted if w in flags)
+
+
+def load_average():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def summary(values):
+    return statistics.median(values), min(values), max(values)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
-    parser.add_argument("--reps", type=int, default=5)
+    parser.add_argument("--pairs", type=int, default=7)
+    parser.add_argument("--reps", type=int, default=3)
     parser.add_argument("--threads", default="1,4")
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
@@ -68,82 +97,130 @@ def main():
     have_ours = os.access(ours_bin, os.X_OK)
     if not have_ours:
         print(f"note: {ours_bin} not built; our runtime is left out")
+    try:
+        import torch  # noqa: F401
+        have_torch = True
+    except ImportError:
+        have_torch = False
+        print("note: python3-torch is not installed; PyTorch's timing is left out")
 
     reference = np.load(os.path.join(case, "output.npy"))
     audio_s = reference.shape[-1] / SAMPLE_RATE
     names = ("input", "input_lengths", "scales")
     ins = [f"{n}={os.path.join(case, n + '.npy')}" for n in names]
+    cpu_model, extensions = vector_extensions()
+    print(f"CPU: {cpu_model}, {os.cpu_count()} CPUs; vector extensions: {extensions}")
     print(f"model {os.path.basename(model)} ({os.path.getsize(model) / 1e6:.1f} MB), "
           f"{PHONEMES} phonemes -> {reference.shape[-1]} samples = {audio_s:.3f} s at "
-          f"{SAMPLE_RATE} Hz; noise off; median of {args.reps} runs after a warm-up; "
-          f"{os.cpu_count()} CPUs")
+          f"{SAMPLE_RATE} Hz; noise off")
+    print(f"{args.pairs} interleaved pairs per thread count, each process timing {args.reps} "
+          f"runs after a warm-up (its median is the pair's value); load average before: "
+          f"{load_average()}")
 
-    results = {}  # (runtime, threads) -> {"ms": median, "min": ..., "out": array}
-    profile = None
-    gmac = None
+    def ours_cmd(threads, extra=()):
+        return [ours_bin, model, "--threads", str(threads), "--reps", str(args.reps)] + \
+            sum([["--in", i] for i in ins], []) + list(extra)
+
+    def ort_cmd(threads, extra=()):
+        return ["node", os.path.join(HERE, "ort_run.cjs"), model, "--threads", str(threads),
+                "--reps", str(args.reps)] + sum([["--in", i] for i in ins], []) + list(extra)
+
+    env = dict(os.environ, NODE_PATH=modules)
+    env.pop("POFO_INFER_ISA", None)
+    runners = {}  # name -> (command builder, environment)
+    if have_ours:
+        runners["ours"] = (ours_cmd, env)
+    runners["onnxruntime"] = (ort_cmd, env)
+    best_isa = None
+    if have_ours:
+        best_isa = run_json(ours_cmd(1, ["--reps", "1"]), env).get("isa")
+        if best_isa == "avx512":
+            runners["ours-avx2"] = (ours_cmd, dict(env, POFO_INFER_ISA="avx2"))
+    if best_isa:
+        print(f"our kernels: {best_isa}" + (" (ours-avx2: POFO_INFER_ISA=avx2)"
+                                            if "ours-avx2" in runners else ""))
+
+    outputs = {}  # (runner, threads) -> array
+    table = {}    # (runner, threads) -> {"ms": [per pair], "cpu": [...], "wall": [...]}
     for threads in [int(t) for t in args.threads.split(",")]:
-        runners = {}
-        if have_ours:
-            runners["ours"] = [ours_bin, model, "--threads", str(threads), "--reps",
-                               str(args.reps)] + sum([["--in", i] for i in ins], []) + \
-                              (["--profile"] if threads == 1 else [])
-        runners["onnxruntime"] = ["node", os.path.join(HERE, "ort_run.cjs"), model,
-                                  "--threads", str(threads), "--reps", str(args.reps)] + \
-            sum([["--in", i] for i in ins], [])
-        runners["torch"] = [PYTHON, os.path.join(HERE, "torch_bench.py"), "--seed",
-                            str(args.seed), "--threads", str(threads), "--reps",
-                            str(args.reps), "--case", case]
-        for name, cmd in runners.items():
-            out_dir = os.path.join(scratch, f"out-{name}-{threads}")
-            os.makedirs(out_dir, exist_ok=True)
-            out_file = os.path.join(out_dir, "output.npy")
-            cmd = cmd + ["--out", out_dir if name == "onnxruntime" else out_file]
-            env = dict(os.environ, NODE_PATH=modules)
+        order = list(runners)
+        for pair in range(args.pairs):
+            # Alternate which runtime goes first, so neither always runs on a cooler machine.
+            for name in (order if pair % 2 == 0 else order[::-1]):
+                build, run_env = runners[name]
+                extra = []
+                if pair == 0:
+                    out_dir = os.path.join(scratch, f"out-{name}-{threads}")
+                    os.makedirs(out_dir, exist_ok=True)
+                    out_file = os.path.join(out_dir, "output.npy")
+                    extra = ["--out", out_dir if name == "onnxruntime" else out_file]
+                try:
+                    res = run_json(build(threads, extra), run_env)
+                except RuntimeError as e:
+                    print(f"{name} on {threads} thread(s): {e}")
+                    continue
+                if pair == 0:
+                    outputs[(name, threads)] = np.load(out_file)
+                row = table.setdefault((name, threads), {"ms": [], "cpu": [], "wall": []})
+                row["ms"].append(statistics.median(res["run_ms"]))
+                row["cpu"].append(res.get("cpu_ms", float("nan")))
+                row["wall"].append(sum(res["run_ms"]))
+    torch_ms = {}
+    if have_torch:
+        for threads in [int(t) for t in args.threads.split(",")]:
+            out_file = os.path.join(scratch, f"out-torch-{threads}.npy")
+            cmd = [PYTHON, os.path.join(HERE, "torch_bench.py"), "--seed", str(args.seed),
+                   "--threads", str(threads), "--reps", str(args.reps), "--case", case,
+                   "--out", out_file]
             try:
                 res = run_json(cmd, env)
             except RuntimeError as e:
-                print(f"{name} on {threads} thread(s): {e}")
+                print(f"torch on {threads} thread(s): {e}")
                 continue
-            results[(name, threads)] = {"ms": statistics.median(res["run_ms"]),
-                                        "min": min(res["run_ms"]), "out": np.load(out_file)}
-            if "profile" in res:
-                profile = res["profile"]
-            gmac = res.get("conv_gmac", gmac)
+            torch_ms[threads] = statistics.median(res["run_ms"])
+            outputs[("torch", threads)] = np.load(out_file)
+    print(f"load average after: {load_average()}")
 
-    if gmac:
-        print(f"convolutions: {gmac:.2f} G multiply-adds per run; GFLOP/s below counts "
-              "2 FLOP each over the whole run time")
-    print(f"\n{'runtime':<12}{'threads':>8}{'median ms':>12}{'min ms':>10}{'RTF':>9}"
-          f"{'GFLOP/s':>9}")
-    for (name, threads), r in results.items():
-        rate = f"{2 * gmac / r['ms'] * 1e3:>9.1f}" if gmac else ""
-        print(f"{name:<12}{threads:>8}{r['ms']:>12.1f}{r['min']:>10.1f}"
-              f"{r['ms'] / 1e3 / audio_s:>9.4f}{rate}")
-    print()
-    for threads in sorted({t for _, t in results}):
-        ours = results.get(("ours", threads))
-        for other in ("onnxruntime", "torch"):
-            theirs = results.get((other, threads))
-            if ours and theirs:
-                print(f"ours/{other} on {threads} thread(s): {ours['ms'] / theirs['ms']:.2f}")
+    print(f"\n{'runtime':<13}{'threads':>8}{'median ms':>11}{'min ms':>9}{'max ms':>9}"
+          f"{'RTF':>8}{'CPU/wall':>10}")
+    for (name, threads), r in table.items():
+        med, lo, hi = summary(r["ms"])
+        cpu_wall = sum(r["cpu"]) / sum(r["wall"])
+        print(f"{name:<13}{threads:>8}{med:>11.1f}{lo:>9.1f}{hi:>9.1f}{med / 1e3 / audio_s:>8.4f}"
+              f"{cpu_wall:>10.2f}")
+    for threads, ms in torch_ms.items():
+        print(f"{'torch':<13}{threads:>8}{ms:>11.1f}{'':>18}{ms / 1e3 / audio_s:>8.4f}"
+              f"{'(1 process)':>10}")
+
+    print("\npair by pair, ours / onnxruntime (median [min - max]); CPU time over the timed runs "
+          "against threads x wall time:")
+    for threads in sorted({t for _, t in table}):
+        theirs = table.get(("onnxruntime", threads))
+        for name in ("ours", "ours-avx2"):
+            mine = table.get((name, threads))
+            if not (mine and theirs):
+                continue
+            ratios = [a / b for a, b in zip(mine["ms"], theirs["ms"])]
+            med, lo, hi = summary(ratios)
+            cpu, wall = sum(mine["cpu"]), sum(mine["wall"])
+            limit = threads * wall * 1.05
+            print(f"  {name:<10} {threads} thread(s): {med:.3f} [{lo:.3f} - {hi:.3f}] over "
+                  f"{len(ratios)} pairs; CPU {cpu / 1e3:.2f} s for {wall / 1e3:.2f} s wall "
+                  f"({'within' if cpu <= limit else 'OVER'} {threads} x wall + 5 %)")
 
     print("\noutputs, max abs difference against PyTorch's reference "
           f"(make_voice.py, 1 thread, shape {list(reference.shape)}):")
-    for (name, threads), r in results.items():
-        out = r["out"]
+    for (name, threads), out in sorted(outputs.items(), key=lambda kv: (kv[0][1], kv[0][0])):
         diff = (f"{np.abs(out - reference).max():.3g}" if out.shape == reference.shape
                 else f"shape {list(out.shape)} differs")
         print(f"  {name:<12}{threads:>2} thread(s): {diff}")
-    if ("ours", 1) in results and ("onnxruntime", 1) in results:
-        a, b = results[("ours", 1)]["out"], results[("onnxruntime", 1)]["out"]
-        if a.shape == b.shape:
-            print(f"  ours vs onnxruntime, 1 thread: {np.abs(a - b).max():.3g}")
 
-    if profile:
-        total = sum(p["ms"] for p in profile)
+    if have_ours:
+        prof = run_json(ours_cmd(1, ["--profile"]), env).get("profile", [])
+        total = sum(p["ms"] for p in prof)
         print(f"\nour runtime, 1 thread, time per operator type (profiled runs, "
               f"{total:.1f} ms per run in total):")
-        for p in profile[:15]:
+        for p in prof[:12]:
             print(f"  {p['op']:<18}{p['ms']:>9.2f} ms {100 * p['ms'] / total:>5.1f}%  "
                   f"{p['calls']:>6.0f} calls")
     return 0

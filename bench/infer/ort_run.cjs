@@ -1,7 +1,8 @@
 // Runs an ONNX model with ONNX Runtime's CPU provider (npm onnxruntime-node) on .npy inputs.
 //   NODE_PATH=<scratch>/node_modules node ort_run.cjs MODEL [--threads N] [--reps R]
 //       --in NAME=FILE.npy ... [--out DIR]
-// Prints one JSON line: {"load_ms":..,"run_ms":[..]} (first run excluded as warm-up) and
+// Prints one JSON line: {"load_ms":..,"cpu_ms":..,"run_ms":[..]} (first run excluded as
+// warm-up; cpu_ms is the process's CPU time over the timed runs) and
 // writes each output as DIR/<name>.npy.
 'use strict';
 const path = require('path');
@@ -40,17 +41,19 @@ async function main() {
 
   let results = await session.run(feeds);
   const runMs = [];
+  const cpuStart = process.cpuUsage();
   for (let i = 0; i < reps; i++) {
     const start = process.hrtime.bigint();
     results = await session.run(feeds);
     runMs.push(Number(process.hrtime.bigint() - start) / 1e6);
   }
+  const cpu = process.cpuUsage(cpuStart);
   if (out) {
     for (const [name, t] of Object.entries(results)) {
       npy.write(path.join(out, `${name}.npy`), t.type, t.data, t.dims);
     }
   }
-  console.log(JSON.stringify({ load_ms: loadMs, run_ms: runMs }));
+  console.log(JSON.stringify({ load_ms: loadMs, cpu_ms: (cpu.user + cpu.system) / 1e3, run_ms: runMs }));
 }
 
 main().catch((e) => {

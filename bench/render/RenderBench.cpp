@@ -3,6 +3,9 @@
 //   pofo_bench_render [--screenshot=FILE.png] [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -54,6 +57,42 @@ void BM_DrawPofoBody(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPofoBody)->Arg(256)->Arg(620)->Unit(benchmark::kMillisecond);
 
+// A body redraw of any shape, state and look after an input change: args shape, state, rtx.
+void BM_DrawPofoShape(benchmark::State& state) {
+    Material m;
+    m.SetFloat(pofo::art::kDirtyLevel, 0.5f);
+    m.SetFloat(pofo::art::kSoapLevel, 0.5f);
+    const Drawing& d = pofo::art::PofoBodyOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(d, m, {620, 620}));
+}
+BENCHMARK(BM_DrawPofoShape)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The face layers redraw on every blink and lip-sync step.
+void BM_DrawPofoFace(benchmark::State& state) {
+    Material m;
+    m.SetFloat(pofo::art::kMouthShape, static_cast<float>(pofo::art::MouthShape::Talking));
+    m.SetFloat(pofo::art::kMouthOpen, 0.6f);
+    int shape = static_cast<int>(state.range(0)), st = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RenderDrawing(pofo::art::PofoEyesOf(shape, st, true), m, {620, 620}));
+        benchmark::DoNotOptimize(RenderDrawing(pofo::art::PofoMouthOf(shape, st, true), m, {620, 620}));
+    }
+}
+BENCHMARK(BM_DrawPofoFace)->ArgsProduct({{0, 2}, {0, 1, 3}})->Unit(benchmark::kMillisecond);
+
+// The whole-picture forms.
+void BM_DrawPofoSpecial(benchmark::State& state) {
+    Material m;
+    const Drawing* forms[] = {&pofo::art::PofoSkibidiBody(), &pofo::art::PofoExpiredBody(), &pofo::art::PofoEvolutionForm(0),
+                              &pofo::art::PofoEvolutionForm(1), &pofo::art::PofoEvolutionForm(2)};
+    const Drawing& d = *forms[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(d, m, {620, 620}));
+    state.SetLabel(d.name);
+}
+BENCHMARK(BM_DrawPofoSpecial)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 void BM_DrawRoom(benchmark::State& state) {
     Material m;
     for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(pofo::art::RoomBackground(), m, {1080, 1920}));
@@ -78,6 +117,32 @@ void BM_ChangingLabel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChangingLabel)->Unit(benchmark::kMicrosecond);
+
+// A screenshot of a steady house frame: draw, read the pixels back, write the PNG.
+void BM_Screenshot(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    bench::HouseFrame house(*renderer);
+    const std::string path = "/tmp/pofo-bench-screenshot-" + std::to_string(::getpid()) + ".png";
+    int frame = 0;
+    for (; frame < 60; ++frame) {
+        renderer->BeginFrame();
+        house.Queue(frame);
+        renderer->EndFrame();
+    }
+    for (auto _ : state) {
+        renderer->BeginFrame();
+        house.Queue(frame++);
+        renderer->EndFrame();
+        auto pixels = renderer->ReadPixels();
+        if (!pixels || !SavePng(*pixels, path)) state.SkipWithError("screenshot failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool Screenshot(const std::string& path) {
     auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});

@@ -16,6 +16,7 @@
 #include "engine/app/AudioService.h"
 #include "engine/app/Content.h"
 #include "engine/app/Presentation.h"
+#include "engine/app/ParticleCommands.h"
 #include "engine/app/SavedState.h"
 #include "engine/app/ShakeCommands.h"
 #include "engine/app/UiCommands.h"
@@ -81,7 +82,8 @@ bool App::Launch() {
         WallClock::Install(nullptr);
     }
     if (!OpenStore()) return false;
-    AudioService::Start(options_.headless);
+    // Rendered sounds are kept in the data folder unless a setting names a shared folder.
+    AudioService::Start(options_.headless, Setting("soundCacheDir").value_or((dataDir_ / "cache" / "sounds").string()));
     // Headless runs hear only what a script feeds (Microphone::FeedWav).
     Microphone::UseFakeDevice(options_.headless);
     running_ = true;
@@ -179,6 +181,7 @@ void App::RegisterScriptCommands() {
         return "content " + ContentDir().string() + "\ndata " + data;
     });
     RegisterShakeCommands();
+    RegisterParticleCommands();
     Script::RegisterCommand("settle", "[MAX_SECONDS]", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
         double max = a.empty() ? 10.0 : ParseFloatArg(a[0]);
         if (!(max >= 0)) throw ConsoleError("settle: MAX_SECONDS must be >= 0");

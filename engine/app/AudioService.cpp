@@ -29,7 +29,7 @@ State& S() {
 
 }  // namespace
 
-void AudioService::Start(bool headless) {
+void AudioService::Start(bool headless, const std::string& soundCacheDir) {
     if (S().mixer) return;
     audio::MixerLayout layout = audio::MixerLayout::Default();
     std::vector<std::string> errors;
@@ -39,7 +39,7 @@ void AudioService::Start(bool headless) {
         layout = audio::MixerLayout::Default();
     }
     S().mixer = std::make_unique<audio::Mixer>(std::move(layout));
-    S().sounds = std::make_unique<audio::SoundLibrary>(S().mixer->SampleRate());
+    S().sounds = std::make_unique<audio::SoundLibrary>(S().mixer->SampleRate(), soundCacheDir);
     S().sounds->Load(ContentDir().string());
     if (!headless) {
         S().device = std::make_unique<audio::SdlAudioOutput>();

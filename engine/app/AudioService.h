@@ -2,6 +2,8 @@
 // The app's one mixer, its sound library and its output: SDL's device in a windowed run, a
 // null output advanced with the frames in a headless run (so lip-sync data and snapshot
 // blends follow simulated time exactly as they follow real time on a device).
+#include <string>
+
 namespace engine {
 namespace audio {
 class Mixer;
@@ -10,7 +12,8 @@ class SoundLibrary;
 
 class AudioService {
 public:
-    static void Start(bool headless);
+    // soundCacheDir keeps rendered sounds between launches; empty turns that off.
+    static void Start(bool headless, const std::string& soundCacheDir = {});
     static void Stop();
     static bool running();
     static audio::Mixer& mixer();          // Start first

@@ -54,13 +54,14 @@ void LoopEcho(std::vector<float>& stereo, size_t delay, float feedback, float mi
                 stereo[2 * n] = dry[2 * n] + mix * dl;
                 stereo[2 * n + 1] = dry[2 * n + 1] + mix * dr;
             }
-            idx = (idx + 1) % delay;
+            if (++idx == delay) idx = 0;
         }
 }
 
 }  // namespace
 
-ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
+std::optional<std::vector<float>> RenderMusicSamples(const MusicSong& song, int sampleRate,
+                                                     const std::atomic<bool>* cancel) {
     const double fs = sampleRate;
     const double step = song.StepSeconds();
     const auto frames = static_cast<size_t>(std::llround(step * song.totalSteps * fs));
@@ -79,6 +80,7 @@ ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
         const float gl = std::cos(angle) * std::numbers::sqrt2_v<float> * in.volume;
         const float gr = std::sin(angle) * std::numbers::sqrt2_v<float> * in.volume;
         for (const auto& note : part.notes) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) return std::nullopt;
             const float seconds = static_cast<float>((note.length - kArticulation) * step);
             Key key{part.instrument, note.frequencies, note.length};
             auto cached = cache.find(key);
@@ -88,10 +90,17 @@ ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
             double start = note.step * step;
             if (note.step % 2 == 1) start += song.swing * step;
             const auto first = static_cast<size_t>(std::llround(start * fs));
-            for (size_t n = 0; n < s.size(); ++n) {
-                const size_t f = (first + n) % frames;  // tails wrap to the loop's start
-                out[2 * f] += s[n] * note.velocity * gl;
-                out[2 * f + 1] += s[n] * note.velocity * gr;
+            // Tails wrap to the loop's start: runs of samples up to each wrap.
+            for (size_t n = 0; n < s.size();) {
+                const size_t f0 = (first + n) % frames;
+                const size_t run = std::min(s.size() - n, frames - f0);
+                float* o = out.data() + 2 * f0;
+                const float* in = s.data() + n;
+                for (size_t i = 0; i < run; ++i) {
+                    o[2 * i] += in[i] * note.velocity * gl;
+                    o[2 * i + 1] += in[i] * note.velocity * gr;
+                }
+                n += run;
             }
         }
     }
@@ -103,7 +112,11 @@ ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
     for (float x : out) peak = std::max(peak, std::fabs(x));
     if (peak > 1e-9f)
         for (float& x : out) x *= song.peak / peak;
-    return MakeClip(song.name, 2, sampleRate, std::move(out));
+    return out;
+}
+
+ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate) {
+    return MakeClip(song.name, 2, sampleRate, std::move(*RenderMusicSamples(song, sampleRate, nullptr)));
 }
 
 }  // namespace engine::audio

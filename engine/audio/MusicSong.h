@@ -2,6 +2,7 @@
 // Music loops written as a small step sequencer (format: content/music/README.md): instruments
 // are sound layers played at note pitches, patterns are rows of steps per instrument, and an
 // order strings patterns into the loop. Rendered once into a stereo clip that loops seamlessly.
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,5 +61,8 @@ std::vector<MusicSong> LoadMusicSongs(const std::string& folder, std::vector<std
 // A stereo clip named after the song whose end runs into its start without a seam: notes and
 // echoes that ring past the end continue at the beginning.
 ClipPtr RenderMusicSong(const MusicSong& song, int sampleRate = 48000);
+// The same samples; nothing when *cancel turns true before they are done.
+std::optional<std::vector<float>> RenderMusicSamples(const MusicSong& song, int sampleRate,
+                                                     const std::atomic<bool>* cancel);
 
 }  // namespace engine::audio

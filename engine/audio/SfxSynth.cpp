@@ -261,7 +261,7 @@ void ApplySfxPost(std::vector<float>& s, const SfxPost& post, int sampleRate) {
     normalize(std::clamp(post.peak, 0.f, 0.98f));
 }
 
-ClipPtr SynthesizeSfx(const SfxRecipe& recipe, int sampleRate) {
+std::vector<float> SynthesizeSfxSamples(const SfxRecipe& recipe, int sampleRate) {
     std::vector<float> mix;
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
         const auto layer = RenderSfxLayer(recipe.layers[i], sampleRate, recipe.seed * 2654435761u + static_cast<uint32_t>(i) * 7919u);
@@ -269,7 +269,11 @@ ClipPtr SynthesizeSfx(const SfxRecipe& recipe, int sampleRate) {
         for (size_t n = 0; n < layer.size(); ++n) mix[n] += layer[n];
     }
     ApplySfxPost(mix, recipe.post, sampleRate);
-    return MakeClip(recipe.name, 1, sampleRate, std::move(mix));
+    return mix;
+}
+
+ClipPtr SynthesizeSfx(const SfxRecipe& recipe, int sampleRate) {
+    return MakeClip(recipe.name, 1, sampleRate, SynthesizeSfxSamples(recipe, sampleRate));
 }
 
 }  // namespace engine::audio

@@ -11,6 +11,7 @@ namespace engine::audio {
 // The whole recipe as a mono clip named after it, peak-normalized to post.peak, with trailing
 // silence trimmed.
 ClipPtr SynthesizeSfx(const SfxRecipe& recipe, int sampleRate = 48000);
+std::vector<float> SynthesizeSfxSamples(const SfxRecipe& recipe, int sampleRate);
 
 // One layer alone, at its volume, delay included (used by the music renderer for notes).
 std::vector<float> RenderSfxLayer(const SfxLayer& layer, int sampleRate, uint32_t seed);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/SfxRecipeLoader.h"
 #include "engine/audio/SfxSynth.h"
+#include "engine/audio/SoundKey.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
 
@@ -20,63 +21,110 @@ ClipPtr ReadOverride(const std::string& dir, std::string_view name) {
     return clip;
 }
 
+// The render of a clip: the cached samples when they match, else `make` (which may give up
+// when cancelled), stored back into the cache.
+template <typename Make>
+ClipRender CachedRender(SoundCache cache, std::string name, uint64_t key, int channels, int sampleRate,
+                        std::shared_ptr<std::atomic<bool>> writeFailed, Make make) {
+    return [=](const std::atomic<bool>* cancel) -> std::optional<std::vector<float>> {
+        if (auto cached = cache.Read(name, key, channels, sampleRate)) return cached;
+        std::optional<std::vector<float>> made = make(cancel);
+        if (made && cache.Enabled() && !cache.Write(name, key, channels, sampleRate, *made))
+            writeFailed->store(true, std::memory_order_relaxed);
+        return made;
+    };
+}
+
 }  // namespace
 
+SoundLibrary::SoundLibrary(int sampleRate, std::string cacheDir)
+    : sampleRate_(sampleRate),
+      cache_(std::move(cacheDir)),
+      cacheWriteFailed_(std::make_shared<std::atomic<bool>>(false)) {}
+
+ClipPtr SoundLibrary::MakeSfxClip(const SfxRecipe& recipe) const {
+    auto shared = std::make_shared<const SfxRecipe>(recipe);
+    const int rate = sampleRate_;
+    return MakeLazyClip(recipe.name, 1, rate,
+                        CachedRender(cache_, recipe.name, SoundKey(recipe, rate), 1, rate, cacheWriteFailed_,
+                                     [shared, rate](const std::atomic<bool>*) -> std::optional<std::vector<float>> {
+                                         return SynthesizeSfxSamples(*shared, rate);
+                                     }));
+}
+
+ClipPtr SoundLibrary::MakeSongClip(const MusicSong& song) const {
+    auto shared = std::make_shared<const MusicSong>(song);
+    const int rate = sampleRate_;
+    return MakeLazyClip(song.name, 2, rate,
+                        CachedRender(cache_, song.name, SoundKey(song, rate), 2, rate, cacheWriteFailed_,
+                                     [shared, rate](const std::atomic<bool>* cancel) {
+                                         return RenderMusicSamples(*shared, rate, cancel);
+                                     }));
+}
+
 bool SoundLibrary::Load(const std::string& contentDir) {
-    sfxDir_ = contentDir + "/sounds/sfx";
-    musicDir_ = contentDir + "/music";
+    const std::string sfxDir = contentDir + "/sounds/sfx";
+    const std::string musicDir = contentDir + "/music";
+    worker_.WaitIdle();
     errors_.clear();
-    clips_.clear();
-    recipes_.clear();
-    songs_.clear();
-    for (auto& r : LoadSfxRecipes(sfxDir_, errors_)) recipes_.emplace(r.name, std::move(r));
-    for (auto& s : LoadMusicSongs(musicDir_, errors_)) {
-        if (recipes_.contains(s.name)) {
-            errors_.push_back(musicDir_ + "/" + s.name + ".json: the name \"" + s.name + "\" is also a sound effect");
+    entries_.clear();
+    for (auto& r : LoadSfxRecipes(sfxDir, errors_)) {
+        ClipPtr clip = ReadOverride(sfxDir, r.name);
+        entries_[r.name] = {clip ? clip : MakeSfxClip(r), false, false};
+    }
+    for (auto& s : LoadMusicSongs(musicDir, errors_)) {
+        if (entries_.contains(s.name)) {
+            errors_.push_back(musicDir + "/" + s.name + ".json: the name \"" + s.name + "\" is also a sound effect");
             continue;
         }
-        songs_.emplace(s.name, std::move(s));
+        ClipPtr clip = ReadOverride(musicDir, s.name);
+        entries_[s.name] = {clip ? clip : MakeSongClip(s), true, false};
     }
     for (const auto& e : errors_) Log::Error("Audio content: " + e);
-    Log::Info("Audio: " + std::to_string(recipes_.size()) + " sounds and " + std::to_string(songs_.size()) + " songs");
+    Log::Info("Audio: " + std::to_string(entries_.size() - MusicNames().size()) + " sounds and " +
+              std::to_string(MusicNames().size()) + " songs");
     return errors_.empty();
 }
 
 ClipPtr SoundLibrary::Get(std::string_view name) {
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    ClipPtr clip;
-    if (auto r = recipes_.find(name); r != recipes_.end()) {
-        clip = ReadOverride(sfxDir_, name);
-        if (!clip) clip = SynthesizeSfx(r->second, sampleRate_);
-    } else if (auto s = songs_.find(name); s != songs_.end()) {
-        clip = ReadOverride(musicDir_, name);
-        if (!clip) clip = RenderMusicSong(s->second, sampleRate_);
-    } else {
+    if (!cacheWarned_ && cacheWriteFailed_->load(std::memory_order_relaxed)) {
+        cacheWarned_ = true;
+        Log::Warning("Audio: rendered sounds cannot be kept in the cache folder; they are synthesized on each launch");
+    }
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
         Log::Warning("Audio: no sound named " + std::string(name));
         return nullptr;
     }
-    clips_.emplace(std::string(name), clip);
-    return clip;
+    if (!it->second.queued) {
+        it->second.queued = true;
+        worker_.Enqueue(it->second.clip);
+    }
+    return it->second.clip;
 }
 
-bool SoundLibrary::Has(std::string_view name) const { return recipes_.contains(name) || songs_.contains(name); }
+bool SoundLibrary::Has(std::string_view name) const { return entries_.contains(name); }
 
-bool SoundLibrary::IsMusic(std::string_view name) const { return songs_.contains(name); }
+bool SoundLibrary::IsMusic(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() && it->second.music;
+}
 
 void SoundLibrary::Preload() {
-    for (const auto& [name, _] : recipes_) Get(name);
-    for (const auto& [name, _] : songs_) Get(name);
+    for (auto& [name, entry] : entries_) entry.clip->Render();
 }
 
 std::vector<std::string> SoundLibrary::SoundNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, _] : recipes_) out.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        if (!entry.music) out.push_back(name);
     return out;
 }
 
 std::vector<std::string> SoundLibrary::MusicNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, _] : songs_) out.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        if (entry.music) out.push_back(name);
     return out;
 }
 

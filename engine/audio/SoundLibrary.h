@@ -1,8 +1,12 @@
 #pragma once
 // Every sound the game can play by name: sound effects from recipes in <content>/sounds/sfx and
 // music loops from <content>/music. A WAV file with the sound's name in the same folder replaces
-// the recipe. Clips are made on first use (or all at once with Preload) and kept.
+// the recipe. Get() hands out a clip at once and queues its rendering on the library's worker;
+// a clip played before the worker reached it renders then (AudioClip). Rendered samples are kept
+// in a disk cache (SoundCache) when the library has a cache folder, so a later launch reads them
+// back instead of synthesizing again.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +14,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MusicSong.h"
 #include "engine/audio/SfxRecipe.h"
+#include "engine/audio/SoundCache.h"
+#include "engine/audio/SoundWorker.h"
 
 namespace engine::audio {
 
 class SoundLibrary {
 public:
-    explicit SoundLibrary(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+    // cacheDir empty: no disk cache.
+    explicit SoundLibrary(int sampleRate = 48000, std::string cacheDir = {});
 
     // Reads all recipes and songs under contentDir. Bad files are logged (file and key) and
     // left out; the rest load. Returns false when anything failed.
@@ -25,19 +32,31 @@ public:
     ClipPtr Get(std::string_view name);
     bool Has(std::string_view name) const;
     bool IsMusic(std::string_view name) const;
+    // Renders every clip now, on this thread.
     void Preload();
+    // Blocks until the worker has rendered every clip handed out so far.
+    void WaitForRenders() { worker_.WaitIdle(); }
 
     std::vector<std::string> SoundNames() const;
     std::vector<std::string> MusicNames() const;
     const std::vector<std::string>& Errors() const { return errors_; }
 
 private:
+    struct Entry {
+        ClipPtr clip;
+        bool music = false;
+        bool queued = false;
+    };
+    ClipPtr MakeSfxClip(const SfxRecipe& recipe) const;
+    ClipPtr MakeSongClip(const MusicSong& song) const;
+
     int sampleRate_;
-    std::string sfxDir_, musicDir_;
-    std::map<std::string, SfxRecipe, std::less<>> recipes_;
-    std::map<std::string, MusicSong, std::less<>> songs_;
-    std::map<std::string, ClipPtr, std::less<>> clips_;
+    SoundCache cache_;
+    std::shared_ptr<std::atomic<bool>> cacheWriteFailed_;
+    bool cacheWarned_ = false;
+    std::map<std::string, Entry, std::less<>> entries_;
     std::vector<std::string> errors_;
+    SoundWorker worker_;  // last: stops before the entries go
 };
 
 }  // namespace engine::audio

@@ -6,6 +6,11 @@ namespace engine {
 
 Scene::~Scene() = default;
 
+std::uint64_t Scene::NextId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);

@@ -1,7 +1,5 @@
 #include "engine/infer/Executor.h"
 
-#include <cblas.h>
-
 #include <chrono>
 #include <thread>
 #include <new>
@@ -146,8 +144,6 @@ Status Executor::Run(const std::vector<Tensor>& inputs, std::vector<Tensor>& out
                      const std::atomic<bool>* cancel) {
     Status s = CheckInputs(inputs);
     if (!s.ok()) return s;
-    // Products run one per thread of our own pool; BLAS threads on top would oversubscribe.
-    openblas_set_num_threads(1);
     const Graph& g = model_->graph();
     std::vector<Tensor> values = g.constants;
     for (std::size_t i = 0; i < inputs.size(); ++i) values[g.inputs[i]] = inputs[i];

@@ -1,9 +1,30 @@
 #include "engine/infer/ThreadPool.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace engine::infer::detail {
+namespace {
+
+// How long a thread polls before it sleeps: longer than the gaps between the jobs of a run
+// (small operators run inline on the caller), short enough to cost nothing once a run ends.
+constexpr auto kSpin = std::chrono::microseconds(2000);
+
+// Polls done() until it holds or the spin time is over; true when it holds.
+template <typename Done>
+bool SpinUntil(Done done) {
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (int i = 0;; ++i) {
+        if (done()) return true;
+        _mm_pause();
+        if ((i & 63) == 63 && std::chrono::steady_clock::now() >= until) return false;
+    }
+}
+
+}  // namespace
 
 ThreadPool::ThreadPool(int threads) {
     for (int i = 1; i < threads; ++i) helpers_.emplace_back([this] { HelperMain(); });
@@ -36,9 +57,16 @@ void ThreadPool::HelperMain() {
     std::uint64_t seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        if (!stop_ && generation_.load(std::memory_order_relaxed) == seen) {
+            lock.unlock();
+            SpinUntil([&] { return generation_.load(std::memory_order_relaxed) != seen; });
+            lock.lock();
+            ++sleepers_;
+            wake_.wait(lock, [&] { return stop_ || generation_.load(std::memory_order_relaxed) != seen; });
+            --sleepers_;
+        }
         if (stop_) return;
-        seen = generation_;
+        seen = generation_.load(std::memory_order_relaxed);
         // A helper that wakes after the job has finished finds no body and goes back to sleep.
         if (!body_) continue;
         const Body* body = body_;
@@ -62,18 +90,23 @@ void ThreadPool::ParallelFor(std::int64_t n, std::int64_t grain,
     }
     // A few chunks per thread balance uneven progress without much bookkeeping.
     std::int64_t chunk = std::max(grain, (n + threads * 4 - 1) / (threads * 4));
+    bool sleeping;
     {
         std::lock_guard lock(mutex_);
         body_ = &body;
         n_ = n;
         chunk_ = chunk;
         next_.store(0, std::memory_order_relaxed);
-        ++generation_;
+        generation_.fetch_add(1, std::memory_order_relaxed);
+        sleeping = sleepers_ > 0;
     }
-    wake_.notify_all();
+    if (sleeping) wake_.notify_all();
     RunChunks(body, n, chunk);
+    // Wait for helpers still running chunks: polling first, then sleeping (a helper leaves
+    // under the lock, so the wait cannot miss it).
+    SpinUntil([&] { return busy_.load(std::memory_order_acquire) == 0; });
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0; });
+    done_.wait(lock, [&] { return busy_.load(std::memory_order_relaxed) == 0; });
     body_ = nullptr;
     std::exception_ptr error;
     {

@@ -1,6 +1,9 @@
 #pragma once
 // A small fork-join pool for the heavy kernels of one worker. The calling thread takes part,
-// so a pool of one thread runs everything inline with no synchronisation.
+// so a pool of one thread runs everything inline with no synchronisation. A run is hundreds
+// of jobs back to back, so helpers poll for the next job for a short while before they sleep
+// (a wake-up through the kernel costs more than most jobs, and far more on a busy machine),
+// and the caller polls for the helpers to finish in the same way.
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -36,11 +39,12 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     bool stop_ = false;
-    std::uint64_t generation_ = 0;
+    std::atomic<std::uint64_t> generation_{0};  // written under mutex_, polled without it
+    int sleepers_ = 0;
     const Body* body_ = nullptr;
     std::int64_t n_ = 0, chunk_ = 1;
     std::atomic<std::int64_t> next_{0};
-    int busy_ = 0;
+    std::atomic<int> busy_{0};
     std::mutex errorMutex_;
     std::exception_ptr error_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 namespace engine {
 
 DrawingCache::DrawingCache(Renderer& renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {}
@@ -49,6 +51,13 @@ void DrawingCache::Clear() {
     entries_.clear();
     lru_.clear();
     bytes_ = 0;
+}
+
+float DrawingScaleStep(float scale) {
+    scale = std::fabs(scale);
+    if (scale <= 0.f || !std::isfinite(scale)) return scale;
+    // Eighth-octave steps (about 9 %), rounded up so a picture is never enlarged on screen.
+    return std::exp2(std::ceil(std::log2(scale) * 8.f - 1e-4f) / 8.f);
 }
 
 }  // namespace engine

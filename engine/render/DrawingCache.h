@@ -47,4 +47,9 @@ private:
     std::list<std::string> lru_;  // most recent first
 };
 
+// A drawing is rasterized at its on-screen size times this step of its scale, so a scale
+// animation (a breathing pet, a punch, a particle growing) reuses a few cached pictures
+// instead of redrawing every frame.
+float DrawingScaleStep(float scale);
+
 }  // namespace engine

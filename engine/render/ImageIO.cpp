@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
@@ -12,15 +15,15 @@ bool SavePng(const Image& image, const std::string& path) {
         Log::Error("Not saving an empty picture to " + path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color8*>(image.Data()), image.Width(), image.Height(),
-                                                              32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error(std::string("Cannot wrap picture for ") + path + ": " + SDL_GetError());
+    const std::string png = EncodePng(image);
+    if (png.empty()) {
+        Log::Error("Cannot encode the picture for " + path);
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::Error("Cannot write " + path + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) Log::Error("Cannot write " + path);
     return ok;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawingCache.h"
+#include "engine/render/ParticleQuads.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,10 +38,27 @@ DrawingCache& CacheFor(Renderer& r) {
     return *S().cache;
 }
 
-void Collect(const GameObject& g, std::vector<SpriteRenderer*>& out) {
+template <class T>
+void Collect(const GameObject& g, std::vector<T*>& out) {
     if (!g.activeInHierarchy()) return;
     g.GetComponents(out);
     for (auto& child : g.children()) Collect(*child, out);
+}
+
+// World-space particle systems queue with the sprites; the renderer sorts them together by
+// layer and order.
+void DrawParticleSystems(Renderer& renderer, const Camera& cam, const std::vector<ParticleSystem*>& systems) {
+    Vec2 canvas = renderer.CanvasSize();
+    ParticleTarget target;
+    target.toCanvas = AffineThrough(cam.WorldToCanvas({0, 0, 0}, canvas), cam.WorldToCanvas({1, 0, 0}, canvas),
+                                    cam.WorldToCanvas({0, 1, 0}, canvas));
+    target.pixelsPerCanvasUnit = canvas.y > 0 ? float(renderer.OutputSize().y) / canvas.y : 1.f;
+    for (ParticleSystem* ps : systems) {
+        if (!ps->isActiveAndEnabled() || ps->renderSpace != ParticleRenderSpace::World) continue;
+        target.base.layer = ps->sortingLayer;
+        target.base.order = ps->sortingOrder;
+        DrawParticles(renderer, CacheFor(renderer), *ps, target);
+    }
 }
 
 }  // namespace
@@ -48,8 +67,13 @@ void SpriteRenderPass::Draw(Renderer& renderer) {
     Camera* cam = Camera::main();
     if (!cam) return;
     std::vector<SpriteRenderer*> sprites;
-    for (Scene* s : {&SceneManager::activeScene(), &SceneManager::dontDestroyOnLoadScene()})
-        for (auto& root : s->rootObjects()) Collect(*root, sprites);
+    std::vector<ParticleSystem*> systems;
+    for (Scene* s : {&SceneManager::activeScene(), &SceneManager::dontDestroyOnLoadScene()}) {
+        for (auto& root : s->rootObjects()) {
+            Collect(*root, sprites);
+            Collect(*root, systems);
+        }
+    }
     Vec2 canvas = renderer.CanvasSize();
     Vec2i out = renderer.OutputSize();
     float outPerCanvas = canvas.y > 0 ? float(out.y) / canvas.y : 1.f;
@@ -76,6 +100,7 @@ void SpriteRenderPass::Draw(Renderer& renderer) {
         }
         renderer.Draw(q);
     }
+    DrawParticleSystems(renderer, *cam, systems);
 }
 
 void SpriteRenderPass::SetTarget(Renderer* renderer) {

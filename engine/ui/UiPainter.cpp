@@ -111,7 +111,7 @@ Quad UiPainter::Place(const Transform& t, const Rect& local, Color tint) {
     if (ax.x * ay.y - ax.y * ay.x < 0) sy = -sy;  // mirrored
     float ccw = std::atan2(ax.y, ax.x) * Mathf::Rad2Deg;
 
-    Quad q;
+    Quad q = Slot(tint);
     q.position = ToRenderer({origin.x, origin.y});
     q.size = {local.width, local.height};
     // The quad's pivot is the object's origin, measured from the rectangle's top-left.
@@ -119,6 +119,11 @@ Quad UiPainter::Place(const Transform& t, const Rect& local, Color tint) {
                local.height != 0 ? (local.y + local.height) / local.height : 0.f};
     q.rotation = -ccw;  // y flips, so counter-clockwise in interface space is clockwise here
     q.scale = {sx * k_, sy * k_};
+    return q;
+}
+
+Quad UiPainter::Slot(Color tint) {
+    Quad q;
     q.tint = tint.WithAlpha(tint.a * alpha);
     q.layer = layer_;
     q.order = order_++;
@@ -161,13 +166,6 @@ void UiPainter::Text(const Transform& t, const Rect& local, std::string_view tex
 
 TextLayout UiPainter::LayoutText(std::string_view text, const TextStyle& style, Vec2 box) {
     return renderer().Text().Layout(text, style, box);
-}
-
-float DrawingScaleStep(float scale) {
-    scale = std::fabs(scale);
-    if (scale <= 0.f || !std::isfinite(scale)) return scale;
-    // Eighth-octave steps (about 9 %), rounded up so a picture is never enlarged on screen.
-    return std::exp2(std::ceil(std::log2(scale) * 8.f - 1e-4f) / 8.f);
 }
 
 Vec2i UiPainter::PixelsFor(const Transform& t, const Rect& local) const {

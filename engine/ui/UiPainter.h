@@ -25,6 +25,7 @@ class Renderer;
 class Transform;
 class DrawingCache;
 struct Drawing;
+float DrawingScaleStep(float scale);  // DrawingCache.h
 }  // namespace engine
 
 namespace engine::ui {
@@ -42,6 +43,8 @@ public:
     Renderer& renderer() { return renderer_; }
     TextureHandle Picture(const std::shared_ptr<const engine::Image>& picture);
     TextureHandle Drawing(const engine::Drawing& drawing, const Material& material, Vec2i pixels);
+    // The procedural-drawing cache behind Drawing, for graphics that size pictures themselves.
+    DrawingCache& drawings() { return *drawings_; }
     // A picture made on demand and kept under `key` (masked fills).
     TextureHandle Made(const std::string& key, const std::function<engine::Image()>& make);
     // Drops what went unused for a while; called once per interface frame.
@@ -60,10 +63,8 @@ private:
     std::uint64_t frame_ = 0;
 };
 
-// A drawing is rasterized at its rectangle's size times this step of its scale, so a scale
-// animation (a breathing pet, a punch) reuses a few cached pictures instead of redrawing
-// every frame.
-float DrawingScaleStep(float scale);
+// Lives beside the drawing cache; particles step their picture sizes with it too.
+using engine::DrawingScaleStep;
 
 class UiPainter {
 public:
@@ -88,6 +89,10 @@ public:
     void Text(const Transform& t, const Rect& local, std::string_view text, const TextStyle& style, Color tint);
     // Text measuring with the renderer's fonts, in canvas units.
     TextLayout LayoutText(std::string_view text, const TextStyle& style, Vec2 box);
+
+    // A quad at this graphic's place in the draw order (layer, order, clip, group alpha in
+    // its tint) for graphics that place their own quads, such as particles.
+    Quad Slot(Color tint);
 
     // Renderer pixels a local rectangle of `t` covers (for rasterizing drawings sharply).
     Vec2i PixelsFor(const Transform& t, const Rect& local) const;

@@ -40,12 +40,14 @@ const engine::Drawing& PofoWhole();
 inline constexpr int kPofoShapeCount = 5, kPofoStateCount = 4;
 
 // The body, eyes and mouth of one shape in one state; rtx picks the glossy "ray-traced"
-// variant where one exists (else the plain one). Out-of-range values give Circle/Normal.
-// Same design box and stacking as PofoBody/PofoEyes/PofoMouth, which are Circle/Normal.
+// variant where one exists (else the plain one). Out-of-range values give the plain
+// Circle/Normal drawing. Same design box and stacking as PofoBody/PofoEyes/PofoMouth,
+// which are Circle/Normal; each shape's feet rest near y 462-470 of the box.
 const engine::Drawing& PofoBodyOf(int shape, int state, bool rtx);
 const engine::Drawing& PofoEyesOf(int shape, int state, bool rtx);
 const engine::Drawing& PofoMouthOf(int shape, int state, bool rtx);
-// False where no RTX counterpart is drawn (and for out-of-range values).
+// Every shape has RTX counterparts in Normal, Evil and Radioactive; Woman has none. False
+// for out-of-range values.
 bool PofoHasRtx(int shape, int state);
 // The skibidi-mode body: Pofo's head rising from its comic seat. It takes the body layer's
 // place; the Circle eyes and mouth of the state stack on it as on the round body.

@@ -1,4 +1,5 @@
-// Pofo's body: the blob with its shading, cheeks and gloss, then dirt and soap foam.
+// Pofo's body in any shape: the blob with its shading, cheeks and gloss, the shape's and the
+// state's parts, then dirt and soap foam.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/art/ArtKit.h"
 #include "game/art/PofoArt.h"
 #include "game/art/PofoLook.h"
+#include "game/art/PofoParts.h"
 
 namespace pofo::art {
 
@@ -50,17 +52,49 @@ constexpr Bubble kFoam[] = {
     {84, 200, 14, 0.93f},  {428, 196, 14, 0.96f},
 };
 
-void DrawDirt(Canvas& c, float level) {
+// Spots and bubbles are placed on the round Pofo; other shapes take them along the same
+// ray from the centre, at the same fraction of the way to their own outline.
+Vec2 FromCircle(const ShapeArt& s, Vec2 p, float* scale) {
+    const ShapeArt& circle = ShapeOf(Form::Circle);
+    Vec2 v = p - circle.center;
+    float len = v.Length();
+    if (&s == &circle || len < 1e-3f) {
+        *scale = 1.f;
+        return p;
+    }
+    float deg = std::atan2(v.y, v.x) * 180.f / 3.14159265f;
+    float rc = (OnOutline(circle, deg) - circle.center).Length();
+    float rs = (OnOutline(s, deg) - s.center).Length();
+    float k = rs / std::max(rc, 1.f);
+    *scale = 0.6f + 0.4f * k;
+    return s.center + v * k;
+}
+
+void DrawBubble(Canvas& c, Vec2 at, float radius, float show) {
+    float r = radius * (0.6f + 0.4f * show);
+    c.Fill(Path::Circle(at, r),
+           Paint::Radial({at.x - r * 0.3f, at.y - r * 0.35f}, {r * 1.4f, r * 1.4f},
+                         {{0.f, Color::Hex(0xFFFFFF, show)}, {0.55f, Color::Hex(0xF4FAFF, show)},
+                          {1.f, Color::Hex(0xCFE6FA, show)}}));
+    c.Stroke(Path::Circle(at, r), 2.5f, Color::Hex(0xA9CDEB, 0.9f * show));
+    c.Fill(Path::Ellipse({at.x - r * 0.35f, at.y - r * 0.4f}, {r * 0.28f, r * 0.18f}), Color::Hex(0xFFFFFF, show));
+}
+
+}  // namespace
+
+void DrawDirt(Canvas& c, const ShapeArt& shape, float level) {
     if (level <= 0.01f) return;
-    c.PushClip(PofoBodyPath());
     // A dull brown film over the whole body first.
-    c.Fill(PofoBodyPath(), Color::Hex(0x6B4A2A, 0.22f * level));
+    c.Fill(shape.outline, Color::Hex(0x6B4A2A, 0.22f * level));
     for (const Spot& s : kDirt) {
         float show = Smooth(s.threshold, s.threshold + 0.12f, level);
         if (show <= 0.f) continue;
+        float k = 1.f;
+        Vec2 at = FromCircle(shape, {s.x, s.y}, &k);
         c.Save();
-        c.Translate({s.x, s.y});
+        c.Translate(at);
         c.Rotate(s.angle);
+        c.Scale(k, k);
         c.Shadow(Path::Ellipse({0.f, 0.f}, {s.rx, s.ry}), Color::Hex(0x6B4423, 0.75f * show), 2.5f);
         // Smaller dark speck and a couple of splash dots make it read as mud, not a shadow.
         c.Fill(Path::Ellipse({s.rx * 0.25f, -s.ry * 0.1f}, {s.rx * 0.45f, s.ry * 0.45f}), Color::Hex(0x4E3018, 0.55f * show));
@@ -68,62 +102,74 @@ void DrawDirt(Canvas& c, float level) {
         c.Fill(Path::Circle({-s.rx * 1.15f, -s.ry * 0.5f}, std::max(2.5f, s.ry * 0.16f)), Color::Hex(0x5C3A1E, 0.6f * show));
         c.Restore();
     }
-    c.PopClip();
 }
 
-void DrawBubble(Canvas& c, const Bubble& b, float show) {
-    float r = b.r * (0.6f + 0.4f * show);
-    Vec2 at{b.x, b.y};
-    c.Fill(Path::Circle(at, r),
-           Paint::Radial({b.x - r * 0.3f, b.y - r * 0.35f}, {r * 1.4f, r * 1.4f},
-                         {{0.f, Color::Hex(0xFFFFFF, show)}, {0.55f, Color::Hex(0xF4FAFF, show)},
-                          {1.f, Color::Hex(0xCFE6FA, show)}}));
-    c.Stroke(Path::Circle(at, r), 2.5f, Color::Hex(0xA9CDEB, 0.9f * show));
-    c.Fill(Path::Ellipse({b.x - r * 0.35f, b.y - r * 0.4f}, {r * 0.28f, r * 0.18f}), Color::Hex(0xFFFFFF, show));
-}
-
-void DrawFoam(Canvas& c, float level) {
+void DrawFoam(Canvas& c, const ShapeArt& shape, float level) {
     if (level <= 0.01f) return;
     for (const Bubble& b : kFoam) {
         float show = Smooth(b.threshold, b.threshold + 0.1f, level);
-        if (show > 0.f) DrawBubble(c, b, show);
+        if (show <= 0.f) continue;
+        float k = 1.f;
+        Vec2 at = FromCircle(shape, {b.x, b.y}, &k);
+        DrawBubble(c, at, b.r * k, show);
     }
 }
 
-void DrawBody(Canvas& c, const Material& m, Vec2) {
-    PofoLook look = LookOf(m);
-    BeginLook(c, look);
-    GroundShadow(c, {256.f, 466.f}, {170.f, 20.f}, look.hologram ? 0.f : 0.35f);
-    Path body = PofoBodyPath();
-    c.Fill(body, Paint::Radial({205.f, 185.f}, {350.f, 340.f}, {{0.f, look.light}, {0.42f, look.base}, {1.f, look.dark}}));
+void DrawCheeks(Canvas& c, const FaceLayout& face, const Color& cheek) {
+    for (Vec2 at : face.cheeks) {
+        Vec2 r = face.cheekRadii;
+        c.Fill(Path::Ellipse(at, r), Paint::Radial(at, r, {{0.f, cheek}, {0.6f, cheek.WithAlpha(cheek.a * 0.6f)},
+                                                          {1.f, cheek.WithAlpha(0.f)}}));
+    }
+}
 
+void DrawShapeBody(Canvas& c, const Material& m, const ShapeArt& shape, Mood mood, bool rtx) {
+    PofoLook look = StateLook(m, mood);
+    BeginLook(c, look);
+    const Path& body = shape.outline;
+    float ground = OnOutline(shape, 90.f).y;
+    float half = (OnOutline(shape, 0.f).x - OnOutline(shape, 180.f).x) * 0.5f;
+    GroundShadow(c, {256.f, ground + 4.f}, {half * 0.88f, 20.f}, look.hologram ? 0.f : rtx ? 0.5f : 0.35f);
+    if (rtx && !look.hologram) {
+        // Light through the jelly lands as a coloured caustic in the shadow.
+        Vec2 at{256.f + half * 0.3f, ground + 6.f};
+        c.Fill(Path::Ellipse(at, {half * 0.36f, 9.f}), Paint::Radial(at, {half * 0.36f, 9.f}, {{0.f, look.light.WithAlpha(0.75f)}, {1.f, look.light.WithAlpha(0.f)}}));
+    }
+    DrawMoodBehind(c, shape, mood, look);
+    if (shape.behind) shape.behind(c, look);
+    Vec2 lightAt{shape.center.x - half * 0.24f, shape.center.y - half * 0.58f};
+    // The glossy look deepens the edges, as occlusion does.
+    std::vector<engine::GradientStop> shading = {{0.f, look.light}, {0.42f, look.base}, {1.f, look.dark}};
+    if (rtx) shading = {{0.f, look.light}, {0.38f, look.base}, {0.8f, look.dark}, {1.f, engine::Lerp(look.dark, look.outline, 0.6f)}};
+    c.Fill(body, Paint::Radial(lightAt, {half * 1.76f, half * 1.7f}, std::move(shading)));
+
+    // Everything painted on the surface shares one clip.
     c.PushClip(body);
     // Bounce light off the floor and a darker belly make it round.
-    c.Shadow(Path::Ellipse({256.f, 520.f}, {250.f, 120.f}), look.dark.WithAlpha(0.55f), 30.f);
-    c.Shadow(Path::Ellipse({256.f, 486.f}, {150.f, 24.f}), look.light.WithAlpha(0.35f), 10.f);
+    c.Shadow(Path::Ellipse({256.f, ground + 58.f}, {half * 1.25f, 120.f}), look.dark.WithAlpha(0.55f), 30.f);
+    c.Shadow(Path::Ellipse({256.f, ground + 24.f}, {half * 0.75f, 24.f}), look.light.WithAlpha(0.35f), 10.f);
+    if (shape.inside) shape.inside(c, look);
+    DrawMoodInside(c, shape, mood, look);
+    if (rtx) DrawRtxInside(c, shape, look);
+    DrawCheeks(c, shape.face, look.cheek);
+    DrawDirt(c, shape, std::clamp(m.GetFloat(kDirtyLevel, 0.f), 0.f, 1.f));
     c.PopClip();
 
-    // Cheeks.
-    for (float x : {146.f, 366.f}) {
-        c.Fill(Path::Ellipse({x, 322.f}, {36.f, 21.f}),
-               Paint::Radial({x, 322.f}, {36.f, 21.f}, {{0.f, look.cheek}, {0.6f, look.cheek.WithAlpha(look.cheek.a * 0.6f)},
-                                                      {1.f, look.cheek.WithAlpha(0.f)}}));
-    }
-    DrawDirt(c, std::clamp(m.GetFloat(kDirtyLevel, 0.f), 0.f, 1.f));
-
     c.Stroke(body, 11.f, look.outline);
-    Gloss(c, {176.f, 158.f}, {54.f, 30.f}, -38.f, look.black ? 0.35f : 0.85f);
-    c.Fill(Path::Circle({236.f, 118.f}, 10.f), palette::White.WithAlpha(look.black ? 0.35f : 0.8f));
+    if (shape.onTop) shape.onTop(c, look);
+    if (rtx) DrawRtxOnTop(c, shape, look);
+    Gloss(c, shape.gloss, shape.glossRadii, shape.glossAngle, look.black ? 0.35f : 0.85f);
+    Vec2 dot = OnOutline(shape, -96.f, -34.f);
+    c.Fill(Path::Circle(dot, 10.f), palette::White.WithAlpha(look.black ? 0.35f : 0.8f));
     if (look.gold) {
-        for (auto [x, y, r] : {std::tuple{372.f, 170.f, 22.f}, {118.f, 262.f, 14.f}, {318.f, 420.f, 12.f}}) {
-            c.Fill(Sparkle({x, y}, r), palette::White.WithAlpha(0.95f));
+        for (float deg : {-30.f, 160.f, 70.f}) {
+            c.Fill(Sparkle(OnOutline(shape, deg, deg < 0.f ? -40.f : -30.f), deg < 0.f ? 22.f : 13.f), palette::White.WithAlpha(0.95f));
         }
     }
-    DrawFoam(c, std::clamp(m.GetFloat(kSoapLevel, 0.f), 0.f, 1.f));
+    DrawMoodOnTop(c, shape, mood, look);
+    DrawFoam(c, shape, std::clamp(m.GetFloat(kSoapLevel, 0.f), 0.f, 1.f));
     EndLook(c, look);
 }
-
-}  // namespace
 
 std::vector<engine::DrawingInput> BodyInputs() {
     return {{std::string(kPofoHue), 1.f / 256.f}, {std::string(kDirtyLevel), 1.f / 32.f}, {std::string(kSoapLevel), 1.f / 32.f},
@@ -131,9 +177,5 @@ std::vector<engine::DrawingInput> BodyInputs() {
             {std::string(kHologram)}};
 }
 
-const engine::Drawing& PofoBody() {
-    static const engine::Drawing d{"PofoBody", {kPofoDesign, kPofoDesign}, DrawBody, BodyInputs()};
-    return d;
-}
 
 }  // namespace pofo::art

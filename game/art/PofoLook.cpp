@@ -55,12 +55,17 @@ PofoLook LookOf(const engine::Material& m) {
         base = engine::Lerp(base, kSickGreen, ill * 0.75f);
         base = engine::Desaturate(base, ill * 0.3f);
         look.base = base;
-        look.light = Shade(engine::ShiftHue(base, -0.02f), 0.5f);
-        look.dark = Shade(engine::ShiftHue(base, 0.04f), -0.28f);
-        look.outline = Shade(engine::ShiftHue(base, 0.06f), -0.6f);
+        DeriveShades(look);
         look.cheek = palette::Blush.WithAlpha(0.7f * (1.f - ill));
     }
     return look;
+}
+
+void DeriveShades(PofoLook& look) {
+    const Color& base = look.base;
+    look.light = Shade(engine::ShiftHue(base, -0.02f), 0.5f);
+    look.dark = Shade(engine::ShiftHue(base, 0.04f), -0.28f);
+    look.outline = Shade(engine::ShiftHue(base, 0.06f), -0.6f);
 }
 
 void BeginLook(engine::Canvas& canvas, const PofoLook& look) {

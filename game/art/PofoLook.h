@@ -21,6 +21,8 @@ struct PofoLook {
 };
 
 PofoLook LookOf(const engine::Material& material);
+// Sets the light, dark and outline colours from the base colour.
+void DeriveShades(PofoLook& look);
 
 // Every layer is drawn into its own canvas layer so the hologram look can turn it into
 // translucent cyan light with scanlines when the layer is laid down.

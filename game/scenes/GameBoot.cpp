@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/ai/AiConsole.h"
 #include "game/ai/PiperServer.h"
+#include "engine/physics/Physics2D.h"
 #include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
@@ -36,6 +37,7 @@ void BootGame(engine::App&) {
     RegisterMinigameScenes();
 
     engine::RegisterPrefCommands();
+    engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
     RegisterAiConsoleCommands();

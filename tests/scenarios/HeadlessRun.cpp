@@ -28,7 +28,9 @@ std::string OfflineArgs() {
     const std::string closed = "http://127.0.0.1:1";
     return "--set backendUrl=" + closed + " --set gameDataUrl=" + closed + " --set codesUrl=" + closed +
            "/codes.csv --set probeUrl=" + closed + "/probe --set countryServiceUrls=" + closed + "/a," + closed +
-           "/b," + closed + "/c," + closed + "/d";
+           "/b," + closed + "/c," + closed + "/d" +
+           // One sound cache for every run, beside the binary, rather than megabytes per data folder.
+           " --set soundCacheDir='" + (fs::path(POFO_BINARY).parent_path() / "sound-cache").string() + "'";
 }
 
 RunResult RunPofo(const std::string& dataDir, const std::string& script, const std::string& extraArgs,

@@ -1,7 +1,7 @@
-// 1-D Conv. Stride 1 with dense groups runs on the AVX2 register kernel (ConvTaps.h) or, on
+// 1-D Conv. Stride 1 with dense groups runs on the register kernel (ConvTaps.h) or, on
 // older CPUs, one BLAS product per tap; strided convolution goes through im2col; depthwise
 // convolution, where a product would be one row long, runs a direct loop.
-#include <cblas.h>
+#include "engine/infer/Blas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +106,7 @@ void StridedConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const O
                     for (std::int64_t t = t0; t < t1; ++t) row[t] = xg[c * o.l + t * p.stride + off];
                     std::fill(row + t1, row + lout, 0.f);
                 }
-            cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mg), static_cast<int>(lout),
+            Sgemm(CblasNoTrans, CblasNoTrans, static_cast<int>(mg), static_cast<int>(lout),
                         static_cast<int>(ck), 1.f, wd + g * mg * ck, static_cast<int>(ck), col,
                         static_cast<int>(lout), 1.f, yd + (b * m + g * mg) * lout, static_cast<int>(lout));
         }
@@ -117,11 +117,17 @@ void StridedConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const O
 // the padded input, with no im2col copy. The time axis is cut into column blocks, which
 // keeps each block of y in cache across the taps and spreads the blocks over the threads.
 // One row of the padded input: zeros, x (activated when a LeakyRelu was folded in), zeros.
+// dst = LeakyRelu(src): plain locals and restrict pointers, so that it vectorizes (a captured
+// alpha may alias the output and is reloaded on every element).
+void LeakyCopy(const float* __restrict src, float* __restrict dst, std::int64_t n, float alpha) {
+    for (std::int64_t i = 0; i < n; ++i) dst[i] = src[i] >= 0 ? src[i] : src[i] * alpha;
+}
+
 void PadRow(const float* x, std::int64_t l, std::int64_t before, std::int64_t length, bool leaky, float alpha,
             float* row) {
     std::fill_n(row, before, 0.f);
     if (leaky) {
-        for (std::int64_t i = 0; i < l; ++i) row[before + i] = x[i] >= 0 ? x[i] : x[i] * alpha;
+        LeakyCopy(x, row + before, l, alpha);
     } else {
         std::memcpy(row + before, x, sizeof(float) * l);
     }
@@ -182,7 +188,7 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
                 const std::int64_t n = std::min(block, lout - t0), mr = std::min(rows, mg - r0);
                 if (mr <= 0) continue;
                 for (std::int64_t k = 0; k < kk; ++k)
-                    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(mr), static_cast<int>(n),
+                    Sgemm(CblasNoTrans, CblasNoTrans, static_cast<int>(mr), static_cast<int>(n),
                                 static_cast<int>(cg), 1.f, wp + ((g * kk + k) * mg + r0) * cg, static_cast<int>(cg),
                                 src + g * cg * lp + t0 + k * p.dilation, static_cast<int>(lp), 1.f,
                                 yb + (g * mg + r0) * lout + t0, static_cast<int>(lout));
@@ -213,9 +219,10 @@ void RegisterTapConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, s
     const std::int64_t span = p.dilation * (kk - 1);
     ThreadPool& pool = ctx.pool();
     const std::int64_t want = 2 * pool.size();
-    std::int64_t block = 20 * kTapCols;
+    // About 480 columns: a task's input block (channels x columns) stays within L2.
+    std::int64_t block = 10 * kTapCols;
     if ((lout + block - 1) / block * p.group < want)
-        block = std::max<std::int64_t>(4 * kTapCols, ((lout + want - 1) / want + kTapCols - 1) / kTapCols * kTapCols);
+        block = std::max<std::int64_t>(2 * kTapCols, ((lout + want - 1) / want + kTapCols - 1) / kTapCols * kTapCols);
     const std::int64_t blocks = (lout + block - 1) / block;
     std::int64_t split = 1;
     while (blocks * p.group * split < want && mg / (split * 2) >= 32) split *= 2;
@@ -243,10 +250,7 @@ void RegisterTapConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, s
                     const std::int64_t hi = std::clamp<std::int64_t>(o.l - first, lo, ls);
                     std::fill(row, row + lo, 0.f);
                     if (leaky) {
-                        for (std::int64_t i = lo; i < hi; ++i) {
-                            const float v = xr[first + i];
-                            row[i] = v >= 0 ? v : v * alpha;
-                        }
+                        LeakyCopy(xr + first + lo, row + lo, hi - lo, alpha);
                     } else {
                         std::memcpy(row + lo, xr + first + lo, sizeof(float) * (hi - lo));
                     }

@@ -2,7 +2,7 @@
 // convolutions, one per output phase: output t = q * stride + r gets only the taps
 // k = r + j * stride, from inputs q - j. Otherwise, per group, col = W^T x with one BLAS
 // product and col2im adds each column into the output at its tap.
-#include <cblas.h>
+#include "engine/infer/Blas.h"
 
 #include <algorithm>
 
@@ -177,7 +177,7 @@ void ConvTransposeKernel(OpContext& ctx) {
                 const std::int64_t rows = (c1 - c0) * o.k;
                 if (col.size() < static_cast<std::size_t>(rows * o.l)) col.resize(static_cast<std::size_t>(rows * o.l));
                 FillBias(yb + (g * mg + c0) * lout, o.bias ? o.bias + g * mg + c0 : nullptr, c1 - c0, lout);
-                cblas_sgemm(CblasRowMajor, CblasTrans, CblasNoTrans, static_cast<int>(rows), static_cast<int>(o.l),
+                Sgemm(CblasTrans, CblasNoTrans, static_cast<int>(rows), static_cast<int>(o.l),
                             static_cast<int>(cg), 1.f, wd + g * cg * mk + c0 * o.k, static_cast<int>(mk),
                             xd + (b * o.c + g * cg) * o.l, static_cast<int>(o.l), 0.f, col.data(), static_cast<int>(o.l));
                 for (std::int64_t oc = c0; oc < c1; ++oc) {

@@ -1,5 +1,5 @@
 // MatMul (batched, broadcasting, 1-D promotion) and Gemm on sgemm.
-#include <cblas.h>
+#include "engine/infer/Blas.h"
 
 #include "engine/infer/Broadcast.h"
 #include "engine/infer/Kernels.h"
@@ -38,7 +38,7 @@ void MatMulKernel(OpContext& ctx) {
         return;
     }
     auto gemm = [&](const float* x, const float* w, float* out, std::int64_t rows) {
-        cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(rows), static_cast<int>(n),
+        Sgemm(CblasNoTrans, CblasNoTrans, static_cast<int>(rows), static_cast<int>(n),
                     static_cast<int>(k), 1.f, x, static_cast<int>(k), w, static_cast<int>(n), 0.f, out,
                     static_cast<int>(n));
     };
@@ -85,7 +85,7 @@ void GemmKernel(OpContext& ctx) {
         if (k == 0) {
             if (cBeta == 0.f) std::fill_n(py, y.size(), 0.f);
         } else {
-            cblas_sgemm(CblasRowMajor, ta ? CblasTrans : CblasNoTrans, tb ? CblasTrans : CblasNoTrans,
+            Sgemm(ta ? CblasTrans : CblasNoTrans, tb ? CblasTrans : CblasNoTrans,
                         static_cast<int>(m), static_cast<int>(n), static_cast<int>(k), alpha, a.data<float>(),
                         static_cast<int>(a.dim(1)), b.data<float>(), static_cast<int>(b.dim(1)), cBeta, py,
                         static_cast<int>(n));

@@ -1,6 +1,7 @@
 // Renders the game's drawings to PNG contact sheets, to look at them while drawing.
 // Usage: pofo_art_gallery OUT_DIR
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,6 +59,96 @@ void Sheet(const std::string& path, const std::vector<Entry>& entries, int colum
         Label(sheet, e.label, cx, cy + cellH - 34, cellW);
     }
     if (SavePng(sheet, path)) std::printf("wrote %s\n", path.c_str());
+}
+
+// The three stacked layers of one shape and state, as the house shows them.
+const Drawing& Stacked(int shape, int state, bool rtx) {
+    static std::deque<Drawing> made;
+    const Drawing* layers[] = {&PofoBodyOf(shape, state, rtx), &PofoEyesOf(shape, state, rtx), &PofoMouthOf(shape, state, rtx)};
+    made.push_back({layers[0]->name + "+face", {kPofoDesign, kPofoDesign}, [layers](Canvas& c, const Material& m, Vec2 area) {
+                        for (const Drawing* d : layers) d->draw(c, m, area);
+                    }});
+    return made.back();
+}
+
+const Drawing& SkibidiStacked(int state) {
+    static std::deque<Drawing> made;
+    made.push_back({"skibidi+face", {kPofoDesign, kPofoDesign}, [state](Canvas& c, const Material& m, Vec2 area) {
+                        PofoSkibidiBody().draw(c, m, area);
+                        PofoEyesOf(0, state, false).draw(c, m, area);
+                        PofoMouthOf(0, state, false).draw(c, m, area);
+                    }});
+    return made.back();
+}
+
+const char* const kShapeNames[] = {"Circle", "Square", "Pexu", "PofoMama", "Gomb"};
+const char* const kStateNames[] = {"normal", "evil", "radioactive", "woman"};
+
+void ShapeSheets(const std::filesystem::path& out) {
+    const Vec2i pet{220, 220};
+    std::vector<Entry> grid;
+    for (int shape = 0; shape < kPofoShapeCount; ++shape) {
+        for (int state = 0; state < kPofoStateCount; ++state) {
+            grid.push_back({std::string(kShapeNames[shape]) + " " + kStateNames[state], &Stacked(shape, state, false), {}, pet});
+        }
+        for (int state = 0; state < kPofoStateCount; ++state) {
+            if (!PofoHasRtx(shape, state)) continue;
+            grid.push_back({std::string(kStateNames[state]) + " RTX", &Stacked(shape, state, true), {}, pet});
+        }
+    }
+    Sheet((out / "pofo_shapes.png").string(), grid, 7, Color::Hex(0xF3EEFF));
+
+    auto f = [](std::string_view name, float v) { return [name, v](Material& m) { m.SetFloat(name, v); }; };
+    auto k = [](std::string_view name) { return [name](Material& m) { m.EnableKeyword(name); }; };
+    auto talk = [](Material& m) {
+        m.SetFloat(kMouthShape, static_cast<float>(MouthShape::Talking));
+        m.SetFloat(kMouthOpen, 0.8f);
+    };
+    std::vector<Entry> looks;
+    for (auto [shape, state] : {std::pair{1, 0}, {2, 1}, {3, 3}, {4, 2}}) {
+        std::string who = std::string(kShapeNames[shape]) + " " + kStateNames[state];
+        const Drawing* d = &Stacked(shape, state, false);
+        looks.push_back({who + " hue .3", d, f(kPofoHue, 0.3f), pet});
+        looks.push_back({"dirt 1", d, f(kDirtyLevel, 1.f), pet});
+        looks.push_back({"foam 1", d, f(kSoapLevel, 1.f), pet});
+        looks.push_back({"sick", d, f(kHealthyLevel, 0.f), pet});
+        looks.push_back({"gold", d, k(kGoldSkin), pet});
+        looks.push_back({"black", d, k(kBlackEffect), pet});
+        looks.push_back({"hologram", d, k(kHologram), pet});
+        looks.push_back({"talking", d, talk, pet});
+        looks.push_back({"sad", d, f(kMouthShape, static_cast<float>(MouthShape::Sad)), pet});
+        looks.push_back({"blink", d, f(kEyeOpen, 0.f), pet});
+    }
+    Sheet((out / "pofo_shape_looks.png").string(), looks, 10, Color::Hex(0xF3EEFF));
+
+    std::vector<Entry> forms = {
+        {"skibidi", &SkibidiStacked(0), {}, pet},
+        {"skibidi evil", &SkibidiStacked(1), {}, pet},
+        {"skibidi talking", &SkibidiStacked(0), talk, pet},
+        {"skibidi gold", &SkibidiStacked(0), k(kGoldSkin), pet},
+        {"expired", &PofoExpiredBody(), {}, pet},
+        {"expired hue .5", &PofoExpiredBody(), f(kPofoHue, 0.5f), pet},
+    };
+    for (int i = 0; i < PofoEvolutionFormCount(); ++i) {
+        forms.push_back({"evolution " + std::to_string(i + 1), &PofoEvolutionForm(i), {}, pet});
+    }
+    forms.push_back({"evolution 1 black", &PofoEvolutionForm(0), k(kBlackEffect), pet});
+    forms.push_back({"evolution 2 holo", &PofoEvolutionForm(1), k(kHologram), pet});
+    Sheet((out / "pofo_forms.png").string(), forms, 6, Color::Hex(0xF3EEFF));
+
+    // A few at full size, to check the line work.
+    const Vec2i big{420, 420};
+    Sheet((out / "pofo_detail.png").string(),
+          {{"Pexu evil", &Stacked(2, 1, false), {}, big},
+           {"Gomb woman", &Stacked(4, 3, false), {}, big},
+           {"Square radioactive", &Stacked(1, 2, false), {}, big},
+           {"PofoMama RTX", &Stacked(3, 0, true), {}, big},
+           {"expired", &PofoExpiredBody(), {}, big},
+           {"skibidi", &SkibidiStacked(0), {}, big},
+           {"king", &PofoEvolutionForm(0), {}, big},
+           {"knight", &PofoEvolutionForm(2), {}, big},
+           {"wizard", &PofoEvolutionForm(3), {}, big}},
+          3, Color::Hex(0xF3EEFF));
 }
 
 }  // namespace
@@ -162,6 +253,7 @@ int main(int argc, char** argv) {
           },
           2, Color::Hex(0xFFFFFF));
 
+    ShapeSheets(out);
     Sheet((out / "pofo_big.png").string(), {{"Pofo", &PofoWhole(), {}, {512, 512}}}, 1, Color::Hex(0xF3EEFF));
     return 0;
 }

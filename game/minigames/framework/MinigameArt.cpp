@@ -1,7 +1,6 @@
 #include "game/minigames/framework/MinigameArt.h"
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "game/art/ArtKit.h"
@@ -56,22 +55,6 @@ void Ring(Canvas& c, const Material&, Vec2) {
     Gloss(c, {92.f, 56.f}, {34.f, 14.f}, -30.f, 0.6f);
 }
 
-void Confetti(Canvas& c, const Material&, Vec2 area) {
-    // A fixed scatter (seeded) so the cached picture never changes.
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> u(0.f, 1.f);
-    const Color colors[] = {Color::Hex(0xFF5C93), Color::Hex(0xFFC93C), Color::Hex(0x5CD65C), Color::Hex(0x6FC8FF),
-                            Color::Hex(0xB07CFF), Color::Hex(0xFF8A3D)};
-    for (int i = 0; i < 140; ++i) {
-        Vec2 p{u(rng) * area.x, u(rng) * area.y * 0.9f};
-        float w = 14.f + u(rng) * 16.f, h = 8.f + u(rng) * 10.f;
-        float angle = u(rng) * 180.f;
-        Color col = colors[i % 6];
-        Path piece = (i % 3 == 0) ? Path::Circle({0.f, 0.f}, h * 0.7f) : Path::RoundedRect({-w / 2, -h / 2, w, h}, 3.f);
-        c.Fill(piece.Transformed(engine::Affine2::Translate(p) * engine::Affine2::Rotate(angle)), col);
-    }
-}
-
 void Wash(Canvas& c, const Material& m, Vec2 area) {
     // Colour along the edges, clear in the middle: the game stays readable.
     Color tint = m.GetColor(kUiColor, Color::Hex(0xFFB23A));
@@ -95,11 +78,6 @@ const engine::Drawing& MinigameMascot() {
 
 const engine::Drawing& CountdownRing() {
     static const engine::Drawing d{"minigame/countdown", {256.f, 256.f}, Ring, kNoInputs};
-    return d;
-}
-
-const engine::Drawing& ConfettiBurst() {
-    static const engine::Drawing d{"minigame/confetti", {0.f, 0.f}, Confetti, kNoInputs};
     return d;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The framework's own drawings: the pause glyph, the start menu's Pofo, the revive ring,
-// the record confetti and the bonus wash (tinted by the material's colour).
+// The framework's own drawings: the pause glyph, the start menu's Pofo, the revive ring and
+// the bonus wash (tinted by the material's colour).
 #include "engine/render/Drawing.h"
 
 namespace pofo::art {
@@ -8,7 +8,6 @@ namespace pofo::art {
 const engine::Drawing& PauseIcon();
 const engine::Drawing& MinigameMascot();
 const engine::Drawing& CountdownRing();
-const engine::Drawing& ConfettiBurst();
 const engine::Drawing& BonusWash();
 
 }  // namespace pofo::art

@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticlePresets.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/Icons.h"
@@ -135,9 +138,9 @@ MinigameMenu& BuildStartMenu(GameObject& root, const MinigameSettings& settings,
     GameObject& layer = Layer(root, "StartMenu", true);
     GameObject& card = Card(layer, {900, 1080});
     CardLabel(card, "Title", settings.title, -60, {820, 170}, TitleStyle(110.f));
-    RectTransform& mascot = Place(card, "Pofo", {0.5f, 1}, {0.5f, 1}, {0, -240}, {360, 360});
+    RectTransform& mascot = Place(card, "Pofo", {0.5f, 1}, {0.5f, 1}, {0, -230}, {330, 330});
     ArtImage(mascot.gameObject(), art::MinigameMascot());
-    RectTransform& record = Place(card, "Record", {0.5f, 1}, {0.5f, 1}, {0, -620}, {560, 130});
+    RectTransform& record = Place(card, "Record", {0.5f, 1}, {0.5f, 1}, {0, -580}, {560, 120});
     PanelImage(record.gameObject(), colors::Sky, 40.f);
     RectTransform& recordTitle = Place(record.gameObject(), "Label", {0, 0.5f}, {0, 0.5f}, {30, 0}, {280, 100});
     Label(recordTitle.gameObject(), "RECORD:", InkStyle(54.f));
@@ -255,8 +258,12 @@ GameOverPanel& BuildGameOver(GameObject& root, const MinigameSettings& settings)
     CardButton(overCard, "Exit", {195, 80}, {360, 150}, colors::Rose, "SALIR", 60.f).onClick.AddListener([p] { p->Exit(); });
     panel.overPanel = &over;
 
-    RectTransform& confetti = Fill(layer, "Confetti");
-    ArtImage(confetti.gameObject(), art::ConfettiBurst());
+    // A burst from above the card each time a record falls.
+    RectTransform& confetti = Place(layer, "Confetti", {0.5f, 1}, {0.5f, 0.5f}, {0, -260}, {10, 10});
+    auto& burst = confetti.gameObject().AddComponent<engine::ParticleSystem>();
+    engine::particles::Confetti(burst, 100.f);
+    burst.main.playOnEnable = true;
+    confetti.gameObject().AddComponent<engine::ui::ParticleGraphic>();
     panel.confetti = &confetti.gameObject();
     panel.confettiSound = &Sound(confetti.gameObject(), "Confetti");
     auto& anim = layer.AddComponent<TweenAnimation>();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TestModels.h"
-#include "engine/infer/ops/ConvTaps.h"
 
 namespace infer_test {
 namespace {
@@ -26,22 +25,16 @@ const Tensor kX45 = F({1, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
 const Tensor kXT = F({1, 2, 3}, {1, 2, 3, -1, 0, 2});
 const Tensor kWT = F({2, 2, 4}, {1, 2, 1, 0, 0, 1, -1, 1, 2, 0, 1, 1, 1, 1, 0, -1});
 
-// Runs with the AVX2 register kernel for convolutions turned off: the BLAS path.
-struct BlasConvolutions {
-    explicit BlasConvolutions(bool on) : on_(on) {
-        if (on_) engine::infer::detail::AllowConvTaps(false);
-    }
-    ~BlasConvolutions() { engine::infer::detail::AllowConvTaps(true); }
-    bool on_;
-};
+using engine::infer::Isa;
 
 // Each case runs with weights fed as inputs and as constants (which the runtime repacks
-// once), on the register kernel and on BLAS.
-class HeavyTable : public ::testing::TestWithParam<std::tuple<HeavyCase, bool, bool>> {};
+// once), on each form of the register kernel and on BLAS (portable).
+class HeavyTable : public ::testing::TestWithParam<std::tuple<HeavyCase, bool, Isa>> {};
 
 TEST_P(HeavyTable, MatchesNumpy) {
-    const auto& [c, constants, blas] = GetParam();
-    BlasConvolutions path(blas);
+    const auto& [c, constants, isa] = GetParam();
+    UseIsa path(isa);
+    if (path.unsupported()) GTEST_SKIP() << "this CPU lacks " << engine::infer::IsaName(isa);
     auto outs = RunOp(c.op, c.inputs, c.attrs, 1, 15, constants);
     ASSERT_TRUE(outs.ok()) << outs.error();
     EXPECT_TRUE(TensorNear((*outs)[0], c.expected, 1e-4f));
@@ -82,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Ops, HeavyTable, ::testing::Combine(::testing::Values(
               {{"alpha", 0.5f}, {"beta", 2.f}}, F({3, 3}, {2.5f, 5, 8, 3.5f, 6, 11, 4.5f, 7, 14})},
     HeavyCase{"GemmTransB", "Gemm", {F({1, 2}, {1, 2}), F({2, 2}, {1, 2, 3, 4})}, {{"transB", std::int64_t{1}}},
               F({1, 2}, {5, 11})}),
-    ::testing::Bool(), ::testing::Bool()),
+    ::testing::Bool(), kAllIsas),
     [](const auto& info) {
-        return std::get<0>(info.param).label + (std::get<1>(info.param) ? "Const" : "Fed") +
-               (std::get<2>(info.param) ? "Blas" : "");
+        return std::get<0>(info.param).label + (std::get<1>(info.param) ? "Const" : "Fed") + "_" +
+               engine::infer::IsaName(std::get<2>(info.param));
     });
 
 // x -> LeakyRelu -> Conv -> Add(x), with a second Conv also reading the LeakyRelu: the fused
@@ -107,14 +100,17 @@ TEST(ConvFusion, FoldedAndUnfoldedAgreeWithNumpy) {
             .Output("y")
             .Output("c2");
         if (exposeIntermediates) m.Output("a").Output("c");
-        for (int threads : {1, 3}) {
-            BlasConvolutions path(threads == 3);
+        for (Isa isa : {Isa::Portable, Isa::Avx2, Isa::Avx512}) {
+            UseIsa path(isa);
+            if (path.unsupported()) continue;
             engine::infer::WorkerOptions options;
-            options.threads = threads;
+            options.threads = isa == Isa::Avx2 ? 1 : 3;
             auto outs = RunModel(m.Bytes(), {x}, options);
             ASSERT_TRUE(outs.ok()) << outs.error();
-            EXPECT_TRUE(TensorNear((*outs)[0], expected, 1e-5f)) << "intermediates " << exposeIntermediates;
-            EXPECT_TRUE(TensorNear((*outs)[1], expectedConv, 1e-5f)) << "intermediates " << exposeIntermediates;
+            EXPECT_TRUE(TensorNear((*outs)[0], expected, 1e-5f)) << "intermediates " << exposeIntermediates << " "
+                                                                << engine::infer::IsaName(isa);
+            EXPECT_TRUE(TensorNear((*outs)[1], expectedConv, 1e-5f)) << "intermediates " << exposeIntermediates << " "
+                                                                    << engine::infer::IsaName(isa);
         }
     }
 }
@@ -148,13 +144,15 @@ TEST(ConvLarge, ThreadsAndBlocksAgree) {
     four.threads = 4;
     auto a = RunModel(m.Bytes(), {x}, one);
     auto b = RunModel(m.Bytes(), {x}, four);
-    Result<std::vector<Tensor>> blas = [&] {
-        BlasConvolutions path(true);
-        return RunModel(m.Bytes(), {x}, four);
-    }();
-    ASSERT_TRUE(a.ok() && b.ok() && blas.ok());
+    ASSERT_TRUE(a.ok() && b.ok());
     EXPECT_TRUE(TensorNear((*a)[0], (*b)[0], 1e-3f));
-    EXPECT_TRUE(TensorNear((*a)[0], (*blas)[0], 1e-3f));
+    for (Isa isa : {Isa::Portable, Isa::Avx2, Isa::Avx512}) {
+        UseIsa path(isa);
+        if (path.unsupported()) continue;
+        auto other = RunModel(m.Bytes(), {x}, four);
+        ASSERT_TRUE(other.ok());
+        EXPECT_TRUE(TensorNear((*a)[0], (*other)[0], 1e-3f)) << engine::infer::IsaName(isa);
+    }
     for (std::int64_t oc : {0, 7})
         for (std::int64_t at : {0, 479, 480, 1023, 1024, 4999}) {
             double sum = 0;
@@ -186,7 +184,7 @@ TEST(ConvTransposeLarge, PhasesAgreeWithCol2im) {
     three.threads = 3;
     auto phases = RunModel(b.Bytes(), {F({1, c, t}, xv)}, three);
     Result<std::vector<Tensor>> col2im = [&] {
-        BlasConvolutions path(true);
+        UseIsa path(Isa::Portable);
         return RunModel(b.Bytes(), {F({1, c, t}, xv)});
     }();
     ASSERT_TRUE(phases.ok() && col2im.ok());

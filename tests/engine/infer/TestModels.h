@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/infer/Cpu.h"
 #include "engine/infer/Runtime.h"
 
 namespace infer_test {
@@ -16,6 +17,19 @@ using engine::infer::DType;
 using engine::infer::Result;
 using engine::infer::Shape;
 using engine::infer::Tensor;
+
+// Runs the kernels on one instruction set for its lifetime; unsupported() when the machine
+// lacks it (the test then skips).
+struct UseIsa {
+    explicit UseIsa(engine::infer::Isa isa) : previous(engine::infer::ActiveIsa()), wanted(isa) {
+        engine::infer::SetIsa(isa);
+    }
+    ~UseIsa() { engine::infer::SetIsa(previous); }
+    bool unsupported() const { return engine::infer::ActiveIsa() != wanted; }
+    engine::infer::Isa previous, wanted;
+};
+inline const auto kAllIsas = ::testing::Values(engine::infer::Isa::Portable, engine::infer::Isa::Avx2,
+                                               engine::infer::Isa::Avx512);
 
 struct Attr {
     std::string name;

@@ -7,7 +7,6 @@
 
 #include "TestModels.h"
 #include "engine/infer/Npy.h"
-#include "engine/infer/ops/ConvTaps.h"
 
 namespace infer_test {
 namespace {
@@ -57,16 +56,21 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TinyVoiceCase,
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// The same voice with convolutions on BLAS, the path for CPUs without AVX2.
-TEST(TinyVoice, BlasConvolutionsMatchPyTorch) {
+// The same voice on each instruction set the kernels have a form for (portable: BLAS).
+class TinyVoiceIsa : public ::testing::TestWithParam<Isa> {};
+
+TEST_P(TinyVoiceIsa, MatchesPyTorch) {
+    UseIsa path(GetParam());
+    if (path.unsupported()) GTEST_SKIP() << "this CPU lacks " << IsaName(GetParam());
     const std::string dir = DataDir() + "/tiny_ref/len_23";
     std::vector<Tensor> inputs = {Load(dir + "/input.npy"), Load(dir + "/input_lengths.npy"), Load(dir + "/scales.npy")};
-    detail::AllowConvTaps(false);
-    auto out = RunModel(ReadFile(DataDir() + "/tiny.onnx"), inputs);
-    detail::AllowConvTaps(true);
+    auto out = RunModel(ReadFile(DataDir() + "/tiny.onnx"), inputs, {.threads = 2});
     ASSERT_TRUE(out.ok()) << out.error();
     EXPECT_TRUE(TensorNear((*out)[0], Load(dir + "/output.npy"), 1e-4f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kernels, TinyVoiceIsa, kAllIsas,
+                         [](const auto& info) { return std::string(IsaName(info.param)); });
 
 TEST(TinyVoice, DeclaresPiperInputs) {
     auto model = TinyVoice();

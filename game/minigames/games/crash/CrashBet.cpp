@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -137,7 +138,11 @@ void CrashBet::Sell() {
     if (wagered <= 0 || !graph || !graph->isGameStarted) return;
     Show(participated, false);
     ShowBox(won, true);
-    const int payout = CrashRules::Payout(graph->GetCurrentMultiplier(), wagered, JobGame());
+    const float multiplier = graph->GetCurrentMultiplier();
+    const int payout = CrashRules::Payout(multiplier, wagered, JobGame());
+    char line[96];
+    std::snprintf(line, sizeof line, "Crash: sold %d at %.4fx for %d", wagered, double(multiplier), payout);
+    engine::Log::Info(line);
     if (won) {
         won->SetText("+" + std::to_string(payout));
         won->color = JobGame() ? kJobYellow : engine::colors::White;
