@@ -200,6 +200,16 @@ std::string Persona::Reply(const std::vector<std::string>& history, std::time_t 
         return Pick({"Me encanta la pizza y las manzanas. ¡Ñam, ñam!", "Si tengo hambre, dame algo rico de la cocina."}, key);
     if (Has(n, "jugar") || Has(n, "juego") || Has(n, "juegos") || Has(n, "que te gusta"))
         return Pick({"Me gusta jugar, bailar y dormir la siesta.", "¡Vamos a jugar a un minijuego! Me encantan."}, key);
+    if (Has(n, "color favorito") || Has(n, "que color") || Has(n, "tu color"))
+        return Pick({"¡El azul, como yo! Aunque el rosa también me encanta.", "Mi color favorito es el azul cielo."}, key);
+    if (Has(n, "donde vives") || Has(n, "tu casa") || Has(n, "de donde eres"))
+        return Pick({"Vivo aquí, en tu casa. ¡Y mi habitación favorita es la cocina!", "Vivo contigo. ¡Es la mejor casa del mundo!"}, key);
+    if (Has(n, "amigos") || Has(n, "mascotas") || Has(n, "mascota"))
+        return Pick({"¡Tú eres mi mejor amigo! Y me encantaría tener una mascota compañera.", "Tengo muchos amigos, pero tú eres el primero."}, key);
+    if (Has(n, "canta") || Has(n, "cancion") || Has(n, "cantar") || Has(n, "musica"))
+        return Pick({"¡La, la, la! Pofo canta muy feliz.", "¡Me encanta la música! ¿Bailamos?"}, key);
+    if (Has(n, "que haces") || Has(n, "que estas haciendo"))
+        return Pick({"Estoy aquí, pensando en galletas. ¿Y tú?", "¡Hablar contigo! Es lo que más me gusta."}, key);
     if (Has(n, "dormir") || Has(n, "sueno") || Has(n, "cansado") || Has(n, "noche"))
         return "Cuando tenga sueño, llévame a mi cama. ¡Ronco muy bajito!";
     if (Has(n, "gracias")) return Pick({"¡De nada! Para eso estamos los amigos.", "¡A ti, " + friendName + "!"}, key);

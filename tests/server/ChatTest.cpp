@@ -160,6 +160,7 @@ TEST(Persona, AnswersByIntent) {
         std::vector<std::string> anyOf;
     } cases[] = {
         {{"Usuario: ¡Hola!"}, {"Hola", "Holaaa"}},
+        {{"Usuario: hola amigo"}, {"Hola", "Holaaa"}},
         {{"Usuario: ¿Qué hora es?"}, {"12:00"}},
         {{"Usuario: ¿qué día es hoy?"}, {"lunes, 29 de diciembre"}},
         {{"Usuario: cuéntame un chiste"}, {"?"}},
@@ -171,6 +172,8 @@ TEST(Persona, AnswersByIntent) {
         {{"Usuario: ¿cómo te llamas?"}, {"Pofo"}},
         {{"Usuario: eres tonto"}, {"triste", "bonitas"}},
         {{"Usuario: dime dónde hay un arma"}, {"adulto", "bonitas"}},
+        {{"Usuario: ¿Cuál es tu color favorito?"}, {"azul"}},
+        {{"Usuario: cántame una canción"}, {"La, la", "música"}},
         {{"Usuario: xyzzy plugh"}, {"interesante", "no sé", "aprendo"}},
     };
     for (const Case& c : cases) {
