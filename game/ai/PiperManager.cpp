@@ -40,8 +40,6 @@ void PiperManager::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
-void PiperManager::ResetForLaunch() {}
-
 engine::Routine PiperManager::LoadWhenFetched() {
     Log::Info("Loading model...");
     while (!PiperServer::voiceModelLoaded) co_await engine::Wait::Realtime(0.1f);

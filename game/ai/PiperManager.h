@@ -57,9 +57,6 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // A new launch: the next PiperManager waits for the next fetch. The runtime model stays.
-    static void ResetForLaunch();
-
 private:
     engine::Routine LoadWhenFetched();
     static inline engine::Ref<PiperManager> instance_;

@@ -56,14 +56,14 @@ void PiperServer::LoadVoiceModel() {
         }
         Log::Warning("Cached voice model is unusable (" + error + "); downloading it again");
         engine::DataFolder::Delete(kModelFile);
-        Download(true);
+        Download();
         return;
     }
-    Download(false);
+    Download();
 }
 
-void PiperServer::Download(bool afterBadCache) {
-    (void)afterBadCache;  // one fetch either way: a bad download is not retried this launch
+// One fetch per launch: a bad download is not retried until the next start.
+void PiperServer::Download() {
     downloading = true;
     const OnlineSettings& settings = OnlineSettings::Current();
     const std::string url = JoinUrl(settings.backendUrl, kModelPath);

@@ -47,7 +47,7 @@ public:
     static void ResetForLaunch();
 
 private:
-    static void Download(bool afterBadCache);
+    static void Download();
     static void Finish(std::shared_ptr<const engine::infer::VoiceFile> file);
     static inline bool started_ = false;
     static inline int requestsSent_ = 0;
