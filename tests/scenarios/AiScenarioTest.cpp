@@ -104,13 +104,16 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
     EXPECT_EQ(server.Stop(), 0);
 
     // Back end down: the cached voice still loads with no request, and the chat says it is offline.
-    auto offline = RunPofo(dir, std::string(kStart) + "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("hola"));
+    auto offline = RunPofo(dir, std::string(kStart) + "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("hola") +
+                                    "console voice\n");
     ASSERT_EQ(offline.exitCode, 0) << offline.err;
     out = Lines(offline.out);
-    ASSERT_GE(out.size(), 4u) << offline.out;
+    ASSERT_GE(out.size(), 5u) << offline.out;
     EXPECT_EQ(out[0], "voice=ready progress=100% rate=22050 requests=0");
     EXPECT_NE(out[1].find("internet"), std::string::npos) << out[1];
     EXPECT_EQ(out[3], "(empty)");
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[4], "voice=ready progress=100% rate=22050 requests=0");  // no chat request went out
 
     // A cache cut short is replaced by a fresh download.
     fs::resize_file(dir + "/POFO.quvo", size / 3);
