@@ -11,6 +11,7 @@
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/goals/GoalsScreens.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
@@ -24,6 +25,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/minigames/framework/ArcadePanel.h"
 #include "game/scenes/SceneCommon.h"
 
 namespace pofo {
@@ -101,6 +103,8 @@ void BuildHouseScene(engine::Scene&) {
     AddPofo(canvas);
     AddStatusBars(canvas);
     BuildHouseHud(canvas, content);
+    BuildArcadeButton(canvas);
+    BuildGoalsButtons(canvas);
     BuildAiChat(canvas);
 
     GameObject& music = AddMusic(content);
