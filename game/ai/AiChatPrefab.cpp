@@ -55,23 +55,23 @@ void LoadPremade(PiperChat& chat) {
 }
 
 engine::ui::Toggle& ChatSwitch(GameObject& root, engine::ui::Text** label) {
-    RectTransform& box = Place(root, "Switch", {1, 0}, {1, 0}, {-24, 1080}, {220, 200});
+    RectTransform& box = Place(root, "Switch", {1, 0}, {1, 0}, {-16, 820}, {200, 190});
     PanelImage(box.gameObject(), colors::Cream, 44.f).raycastTarget = false;
     LabelStyle caption;
-    caption.size = 40.f;
+    caption.size = 36.f;
     caption.color = colors::Ink;
     caption.outline = false;
-    RectTransform& title = Place(box.gameObject(), "Caption", {0.5f, 1}, {0.5f, 1}, {0, -10}, {200, 64});
+    RectTransform& title = Place(box.gameObject(), "Caption", {0.5f, 1}, {0.5f, 1}, {0, -10}, {184, 60});
     Label(title.gameObject(), "CHAT IA", caption);
 
-    RectTransform& sw = Place(box.gameObject(), "Track", {0.5f, 0}, {0.5f, 0}, {0, 18}, {180, 84});
+    RectTransform& sw = Place(box.gameObject(), "Track", {0.5f, 0}, {0.5f, 0}, {0, 16}, {170, 80});
     auto& track = ArtImage(sw.gameObject(), art::BarBackground(), true);
     track.material().SetFloat(art::kUiFill, 1.f);
     track.material().SetFloat(art::kUiOutline, 5.f);
     auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
     toggle.SetTargetGraphic(&track);
     toggle.transition = engine::ui::Selectable::Transition::None;
-    RectTransform& knob = Place(sw.gameObject(), "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-46, 0}, {96, 96});
+    RectTransform& knob = Place(sw.gameObject(), "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-44, 0}, {92, 92});
     PanelImage(knob.gameObject(), Color::Hex(0xFFFFFF), 40.f).raycastTarget = false;
     LabelStyle state;
     state.size = 44.f;
@@ -82,7 +82,7 @@ engine::ui::Toggle& ChatSwitch(GameObject& root, engine::ui::Text** label) {
     look.toggle = &toggle;
     look.track = &track;
     look.knob = &knob;
-    look.travel = 46.f;
+    look.travel = 44.f;
     return toggle;
 }
 
@@ -117,7 +117,7 @@ PiperChat& ChatPanel(GameObject& root) {
 }
 
 AiDialogBox& Bubble(GameObject& root) {
-    RectTransform& holder = Place(root, "BubbleHolder", {0.5f, 0}, {0.5f, 0}, {-90, 1060}, {760, 240});
+    RectTransform& holder = Place(root, "BubbleHolder", {0.5f, 0}, {0.5f, 0}, {105, 1050}, {790, 230});
     auto& box = holder.gameObject().AddComponent<AiDialogBox>();
     RectTransform& bubble = Fill(holder.gameObject(), "Bubble");
     auto& face = PanelImage(bubble.gameObject(), Color::Hex(0xFFFFFF), 60.f);
@@ -125,7 +125,7 @@ AiDialogBox& Bubble(GameObject& root) {
     face.material().SetFloat(art::kUiOutline, 7.f);
     face.material().SetColor(art::kUiOutlineColor, colors::Ink);
     // Two dots lead from the bubble down to Pofo.
-    const float dots[2][3] = {{40, -44, 46}, {80, -96, 30}};
+    const float dots[2][3] = {{-70, -40, 44}, {-120, -86, 28}};
     for (int i = 0; i < 2; ++i) {
         RectTransform& dot = Place(bubble.gameObject(), i == 0 ? "Dot1" : "Dot2", {0.5f, 0}, {0.5f, 0.5f},
                                    {dots[i][0], dots[i][1]}, {dots[i][2], dots[i][2]});
