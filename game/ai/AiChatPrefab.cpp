@@ -18,6 +18,10 @@
 #include "game/ai/PiperChat.h"
 #include "game/ai/PiperManager.h"
 #include "game/art/UiArt.h"
+#include "game/pet/MicrophoneRepeat.h"
+#include "game/pet/MouthEmotion.h"
+#include "game/pet/PlayerEating.h"
+#include "game/pet/PlayerStateAppereance.h"
 #include "game/ui/OnlineArt.h"
 #include "game/ui/SwitchLook.h"
 #include "game/ui/UiKit.h"
@@ -149,9 +153,39 @@ AiDialogBox& Bubble(GameObject& root) {
     return box;
 }
 
+// The chat speaks through the pet's talking routine, picks the voice of the pet's state and
+// switches the voice-repeat mode off while it is on.
+void ConnectPet(GameObject& canvas) {
+    AiPetLink link;
+    link.talk = [](SoundSource& source, engine::audio::ClipPtr clip, float speed, std::function<void()> onFinish) {
+        if (PlayerEating* mouth = PlayerEating::instance()) {
+            mouth->Talk(&source, std::move(clip), MouthEmotion::Happy, std::move(onFinish), speed);
+        } else if (onFinish) {
+            onFinish();
+        }
+    };
+    link.stateSuffix = [] { return PlayerStateAppereance::GetAudioExtensionsByState(); };
+    engine::Transform* panel = canvas.transform().Find("PlayMode/VoicePanel");
+    engine::Ref<MicrophoneRepeat> repeat(panel ? panel->gameObject().GetComponent<MicrophoneRepeat>() : nullptr);
+    link.startRecordingToggle = [repeat](bool start) {
+        if (MicrophoneRepeat* r = repeat.get()) r->StartRecordingToggle(start);
+    };
+    link.showMicrophoneButton = [repeat](bool show) {
+        MicrophoneRepeat* r = repeat.get();
+        if (!r) return;
+        if (r->microButton) r->microButton->SetActive(show);
+        // The repeat panel itself closes while the chat is on.
+        if (!show) r->gameObject().SetActive(false);
+    };
+    if (engine::Transform* speak = canvas.transform().Find("PlayMode/SpeakButton"))
+        link.sayNasheButton = speak->gameObject().GetComponent<engine::ui::Button>();
+    AiActivator::pet = std::move(link);
+}
+
 }  // namespace
 
 AiActivator& BuildAiChat(GameObject& canvas) {
+    ConnectPet(canvas);
     RectTransform& root = Fill(canvas, "AiChat");
     GameObject& synth = GameObject::Create("Piper", &root.gameObject().transform());
     synth.AddComponent<PiperManager>();

@@ -45,6 +45,7 @@ std::string ChatScript(const std::string& message, const std::string& group = "V
            "advance 0.3\n"
            "console chat bubble\n"
            "console audio level " + group + "\n"
+           "console pet\n"
            "advance 8\n"
            "hold 0.5\n"
            "frames 3\n"
@@ -68,19 +69,22 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
     LocalServer server;
     ASSERT_TRUE(server.Start(serverDir));
 
-    auto first = RunPofo(dir, std::string(kStart) + "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("hola"),
+    // A fresh data folder first asks for the pet's name.
+    const std::string naming = "type Canvas/NameAsk/Panel/Card/Field Pofo\nframes 1\ntap Canvas/NameAsk/Panel/Card/OkButton\n";
+    auto first = RunPofo(dir, std::string(kStart) + naming + "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("hola"),
                          server.SetArgs());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.err.find("Requesting voice model"), std::string::npos);
     EXPECT_NE(first.err.find("Voice model downloaded successfully"), std::string::npos) << first.err;
     EXPECT_NE(first.err.find("Model loaded"), std::string::npos);
     auto out = Lines(first.out);
-    ASSERT_EQ(out.size(), 4u) << first.out;
+    ASSERT_EQ(out.size(), 5u) << first.out;
     EXPECT_EQ(out[0], "voice=ready progress=100% rate=22050 requests=0");
-    EXPECT_NE(out[1].find("Hola"), std::string::npos) << out[1];   // the reply's first sentence
-    EXPECT_GT(Level(out[2]), -30.0) << out[2];                       // clearly audible
-    EXPECT_EQ(out[3].rfind("Usuario: hola | Pofo: ", 0), 0u) << out[3];
-    EXPECT_NE(out[3].find(out[1]), std::string::npos);
+    EXPECT_NE(out[1].find("Hola"), std::string::npos) << out[1];    // the reply's first sentence
+    EXPECT_GT(Level(out[2]), -30.0) << out[2];                        // clearly audible
+    EXPECT_NE(out[3].find("mouth=talking"), std::string::npos) << out[3];  // the pet's lip-sync
+    EXPECT_EQ(out[4].rfind("Usuario: hola | Pofo: ", 0), 0u) << out[4];
+    EXPECT_NE(out[4].find(out[1]), std::string::npos);
     const std::uintmax_t size = fs::file_size(dir + "/POFO.quvo");
     EXPECT_GT(size, 1000u);
 
@@ -94,13 +98,13 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
     EXPECT_NE(second.err.find("Voice model found locally"), std::string::npos);
     EXPECT_EQ(second.err.find("Voice model downloaded"), std::string::npos);
     out = Lines(second.out);
-    ASSERT_EQ(out.size(), 7u) << second.out;
+    ASSERT_EQ(out.size(), 9u) << second.out;
     EXPECT_GT(Level(out[2]), -30.0) << out[2];
-    EXPECT_NE(out[4].find("Ana"), std::string::npos) << out[4];
-    EXPECT_GT(Level(out[5]), -30.0) << out[5];
-    const std::size_t asked = out[6].find("Usuario: ¿cómo me llamo? | Pofo: ");
-    ASSERT_NE(asked, std::string::npos) << out[6];
-    EXPECT_NE(out[6].find("Ana", asked + 30), std::string::npos) << out[6];
+    EXPECT_NE(out[5].find("Ana"), std::string::npos) << out[5];
+    EXPECT_GT(Level(out[6]), -30.0) << out[6];
+    const std::size_t asked = out[8].find("Usuario: ¿cómo me llamo? | Pofo: ");
+    ASSERT_NE(asked, std::string::npos) << out[8];
+    EXPECT_NE(out[8].find("Ana", asked + 30), std::string::npos) << out[8];
     EXPECT_EQ(server.Stop(), 0);
 
     // Back end down: the cached voice still loads with no request, and the chat says it is offline.
@@ -108,12 +112,11 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
                                     "console voice\n");
     ASSERT_EQ(offline.exitCode, 0) << offline.err;
     out = Lines(offline.out);
-    ASSERT_GE(out.size(), 5u) << offline.out;
+    ASSERT_EQ(out.size(), 6u) << offline.out;
     EXPECT_EQ(out[0], "voice=ready progress=100% rate=22050 requests=0");
     EXPECT_NE(out[1].find("internet"), std::string::npos) << out[1];
-    EXPECT_EQ(out[3], "(empty)");
-    ASSERT_EQ(out.size(), 5u);
-    EXPECT_EQ(out[4], "voice=ready progress=100% rate=22050 requests=0");  // no chat request went out
+    EXPECT_EQ(out[4], "(empty)");
+    EXPECT_EQ(out[5], "voice=ready progress=100% rate=22050 requests=0");  // no chat request went out
 
     // A cache cut short is replaced by a fresh download.
     fs::resize_file(dir + "/POFO.quvo", size / 3);

@@ -130,6 +130,10 @@ expect pref get QUEST_REFRESH == QUEST_REFRESH=06/16/2025
 TEST(GoalsScenario, AJobNeedsItsLevelShowsItsTimerAndIsLostPastTheDeadline) {
     auto r = RunPofo(TempDir("job"), R"(
 advance 8
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 console pref set-int pofoTotalExp 980
 expect job apply 6 == job=Desempleado
 expect popup == NO PERMITIDO! | No cumples los requisitos para este trabajo | Ok

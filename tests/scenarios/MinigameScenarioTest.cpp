@@ -91,6 +91,10 @@ TEST(MinigameScenario, ATiredPofoStaysHome) {
     auto dir = TempDir("tired-arcade");
     auto r = RunPofo(dir, R"(
 advance 8
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 console need energy 0.149
 console minigame start 26
 advance 0.5
