@@ -91,15 +91,15 @@ engine::ui::Toggle& ChatSwitch(GameObject& root, engine::ui::Text** label) {
 }
 
 PiperChat& ChatPanel(GameObject& root) {
-    RectTransform& panel = Place(root, "ChatPanel", {0.5f, 0}, {0.5f, 0}, {0, 250}, {1020, 170});
+    RectTransform& panel = Place(root, "ChatPanel", {0, 0}, {0, 0}, {20, 250}, {730, 170});
     PanelImage(panel.gameObject(), colors::Cream, 52.f).raycastTarget = false;
     auto& chat = panel.gameObject().AddComponent<PiperChat>();
 
-    RectTransform& box = Place(panel.gameObject(), "Field", {0, 0.5f}, {0, 0.5f}, {22, 0}, {740, 126});
+    RectTransform& box = Place(panel.gameObject(), "Field", {0, 0.5f}, {0, 0.5f}, {20, 0}, {490, 126});
     engine::ui::InputField& field = TypingField(box.gameObject(), 5.f);
     field.characterLimit = 200;
     LabelStyle typed;
-    typed.size = 46.f;
+    typed.size = 42.f;
     typed.color = colors::Ink;
     typed.outline = false;
     typed.alignment = engine::ui::TextAnchor::MiddleLeft;
@@ -114,8 +114,8 @@ PiperChat& ChatPanel(GameObject& root) {
     field.SetPlaceholder(&Label(placeholder.gameObject(), "Escribe a Pofo...", hint));
     chat.input = &field;
 
-    RectTransform& send = Place(panel.gameObject(), "Send", {1, 0.5f}, {1, 0.5f}, {-22, 4}, {224, 130});
-    chat.submitButton = &ArtButton(send.gameObject(), colors::Green, "ENVIAR", 50.f);
+    RectTransform& send = Place(panel.gameObject(), "Send", {1, 0.5f}, {1, 0.5f}, {-18, 4}, {190, 126});
+    chat.submitButton = &ArtButton(send.gameObject(), colors::Green, "ENVIAR", 44.f);
     LoadPremade(chat);
     return chat;
 }
