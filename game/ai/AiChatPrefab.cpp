@@ -59,34 +59,21 @@ void LoadPremade(PiperChat& chat) {
 }
 
 engine::ui::Toggle& ChatSwitch(GameObject& root, engine::ui::Text** label) {
-    RectTransform& box = Place(root, "Switch", {1, 0}, {1, 0}, {-16, 820}, {200, 190});
+    RectTransform& box = Place(root, "Switch", {1, 0}, {1, 0}, {-12, 820}, {236, 190});
     PanelImage(box.gameObject(), colors::Cream, 44.f).raycastTarget = false;
     LabelStyle caption;
-    caption.size = 36.f;
+    caption.size = 40.f;
     caption.color = colors::Ink;
     caption.outline = false;
-    RectTransform& title = Place(box.gameObject(), "Caption", {0.5f, 1}, {0.5f, 1}, {0, -10}, {184, 60});
+    RectTransform& title = Place(box.gameObject(), "Caption", {0.5f, 1}, {0.5f, 1}, {0, -10}, {216, 60});
     Label(title.gameObject(), "CHAT IA", caption);
 
-    RectTransform& sw = Place(box.gameObject(), "Track", {0.5f, 0}, {0.5f, 0}, {0, 16}, {170, 80});
-    auto& track = ArtImage(sw.gameObject(), art::BarBackground(), true);
-    track.material().SetFloat(art::kUiFill, 1.f);
-    track.material().SetFloat(art::kUiOutline, 5.f);
-    auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
-    toggle.SetTargetGraphic(&track);
-    toggle.transition = engine::ui::Selectable::Transition::None;
-    RectTransform& knob = Place(sw.gameObject(), "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-44, 0}, {92, 92});
-    PanelImage(knob.gameObject(), Color::Hex(0xFFFFFF), 40.f).raycastTarget = false;
+    engine::ui::Toggle& toggle = BuildSwitch(box.gameObject(), "Track", {0.5f, 0}, {0.5f, 0}, {0, 14});
     LabelStyle state;
-    state.size = 44.f;
+    state.size = 48.f;
     state.outline = false;
-    RectTransform& stateRect = Fill(knob.gameObject(), "State");
+    RectTransform& stateRect = Fill(toggle.gameObject().transform().Find("Knob")->gameObject(), "State");
     *label = &Label(stateRect.gameObject(), "NO", state);
-    auto& look = box.gameObject().AddComponent<SwitchLook>();
-    look.toggle = &toggle;
-    look.track = &track;
-    look.knob = &knob;
-    look.travel = 44.f;
     return toggle;
 }
 
