@@ -172,7 +172,7 @@ void DailyRewardRoulette::GivePrize(const WheelPiece& piece, int factor) {
                 engine::Log::Error("Roulette: no prize potion " + std::to_string(prize->number));
                 return;
             }
-            InventoryPrize::AddToSavedInventory(shopName, prizePotions[size_t(prize->number - 1)], 1);
+            InventoryText::AddToShop(shopName, prizePotions[size_t(prize->number - 1)], 1);
             PopUpManager::ShowSimplePopUp("POCION RECIBIDA", "Se ha añadido la pocion a tu inventario", "OK", "Move",
                                           false);
             break;

@@ -222,15 +222,15 @@ TEST_F(GoalsFixture, ALateUnmetJobIsFiredAMetOneIsKept) {
 TEST_F(GoalsFixture, PotionPrizesLandInTheShopsSavedInventory) {
     InventoryPrize health{"Salud", 60, "PotionHealth", "1-0.35-0.45", 0.2f};
     InventoryPrize other{"Salud Extra", 80, "PotionMore", "1-1-1", 0.5f};
-    ASSERT_TRUE(InventoryPrize::AddToSavedInventory("Laboratory", health, 1));
+    ASSERT_TRUE(InventoryText::AddToShop("Laboratory", health, 1));
     EXPECT_EQ(*Base64Encoding::Decode(Prefs::GetString("LaboratoryItems")), "Salud,60,PotionHealth,1-0.35-0.45,0.2,1");
-    ASSERT_TRUE(InventoryPrize::AddToSavedInventory("Laboratory", other, 2));
-    ASSERT_TRUE(InventoryPrize::AddToSavedInventory("Laboratory", health, 1));
+    ASSERT_TRUE(InventoryText::AddToShop("Laboratory", other, 2));
+    ASSERT_TRUE(InventoryText::AddToShop("Laboratory", health, 1));
     // The other line names "Salud" too, and keeps its amount.
     EXPECT_EQ(*Base64Encoding::Decode(Prefs::GetString("LaboratoryItems")),
               "Salud,60,PotionHealth,1-0.35-0.45,0.2,2\nSalud Extra,80,PotionMore,1-1-1,0.5,2");
     Prefs::SetString("LaboratoryItems", "%%%");
-    EXPECT_FALSE(InventoryPrize::AddToSavedInventory("Laboratory", health, 1));
+    EXPECT_FALSE(InventoryText::AddToShop("Laboratory", health, 1));
     EXPECT_EQ(Prefs::GetString("LaboratoryItems"), "%%%");
 }
 
