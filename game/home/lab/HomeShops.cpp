@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/home/lab/DrugEffect.h"
 #include "game/home/lab/PotionEffects.h"
+#include "game/home/lab/PotionShowScreen.h"
 #include "game/home/lab/SpecialFood.h"
 #include "game/home/shop/ShopArt.h"
 #include "game/home/shop/ShopManagement.h"
@@ -74,6 +75,7 @@ void BuildShopButtons(GameObject& canvas) {
     lab.onFoodConsumed.AddListener(PotionEffects::PotionConsumed);
 
     GameObject::Create("ScreenEffects").AddComponent<DrugEffect>();
+    BuildPotionShow(canvas);
 }
 
 }  // namespace pofo

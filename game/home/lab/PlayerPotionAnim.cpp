@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -60,6 +61,11 @@ std::string PlayerPotionAnim::Phase() {
     return std::string(StageName(a->stage_)) + " " + Extensions::GetPotionName(int(a->type_));
 }
 
+void PlayerPotionAnim::SetGlow(float alpha) {
+    SetAlpha(eyesGlowBig, alpha);
+    if (eyesGlow) eyesGlow->color.a = alpha;
+}
+
 void PlayerPotionAnim::StartPotionEffect(PotionType type) {
     type_ = type;
     t_ = 0;
@@ -74,7 +80,9 @@ void PlayerPotionAnim::Enter(Stage stage) {
                 mainInterface->alpha = 0;
                 mainInterface->blocksRaycasts = false;
             }
-            for (auto* g : {dramaticVignette, shockEffect, blackBg, eyesGlowBig}) SetAlpha(g, 0);
+            for (auto* g : {dramaticVignette, shockEffect}) SetAlpha(g, 0);
+            if (blackBg) blackBg->color.a = 0;
+            SetGlow(0);
             if (finalPopup.canvasGroup) finalPopup.canvasGroup->gameObject().SetActive(false);
             break;
         case Stage::Explosion:
@@ -86,7 +94,7 @@ void PlayerPotionAnim::Enter(Stage stage) {
             if (pofoBody) bodyStartY_ = pofoBody->transform().position().y;
             break;
         case Stage::Aftermath:
-            SetAlpha(blackBg, 0);
+            if (blackBg) blackBg->color.a = 0;
             SetAlpha(dramaticVignette, 0.25f);
             Shake();
             for (auto* body : {pofoBody, skibidiBody})
@@ -137,7 +145,7 @@ void PlayerPotionAnim::Update() {
             Enter(Stage::Aftermath);
         } else {
             const float e = t_ - kExplosionAt;
-            SetAlpha(eyesGlowBig, engine::Evaluate(engine::Ease::InExpo, Ramp(e, 1.f, 3.f)));
+            SetGlow(engine::Evaluate(engine::Ease::InExpo, Ramp(e, 1.f, 3.f)));
             SetAlpha(dramaticVignette, Ramp(e, 0, 1.5f));
             SetAlpha(shockEffect, 0.8f * (1 - Ramp(e, 0, 0.5f)));
             if (blackBg) blackBg->color = blackBgColor.WithAlpha(blackBgColor.a * Ramp(e, 0, 0.65f));
@@ -152,12 +160,12 @@ void PlayerPotionAnim::Update() {
         const float e = t_ - kAftermathAt;
         SetAlpha(shockEffect, 1 - Ramp(e, 0, 2.f));
         if (type_ == PotionType::Vencida) {
-            SetAlpha(eyesGlowBig, 0);
+            SetGlow(0);
             SetAlpha(dramaticVignette, 0.25f * (1 - Ramp(e, 0, 2.f)));
             if (e >= 2.f) stage_ = Stage::Done;
             return;
         }
-        SetAlpha(eyesGlowBig, 0);
+        SetGlow(0);
         Enter(Stage::Death);
     }
     if (stage_ == Stage::Death) {

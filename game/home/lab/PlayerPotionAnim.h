@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class Material;
+class SpriteRenderer;
 }  // namespace engine
 namespace engine::ui {
 class CanvasGroup;
@@ -49,8 +50,9 @@ public:
     engine::ui::CanvasGroup* mainInterface = nullptr;  // hidden during the show
     engine::ui::Graphic* dramaticVignette = nullptr;
     engine::ui::Graphic* shockEffect = nullptr;
-    engine::ui::Graphic* blackBg = nullptr;
+    engine::SpriteRenderer* blackBg = nullptr;  // between the room and Pofo
     engine::ui::Graphic* eyesGlowBig = nullptr;
+    engine::SpriteRenderer* eyesGlow = nullptr;  // on Pofo, rising with it
     engine::GameObject* dirt = nullptr;  // soot over the room
     std::vector<engine::Material*> roomMeshes;
     engine::Color blackBgColor{0.05f, 0.02f, 0.08f, 0.8f};
@@ -70,6 +72,7 @@ public:
 
 private:
     void Enter(Stage stage);
+    void SetGlow(float alpha);
     static inline engine::Ref<PlayerPotionAnim> instance_;
     Stage stage_ = Stage::None;
     PotionType type_ = PotionType::Toxic;

@@ -59,6 +59,8 @@ void BuildCounter(GameObject& root, ShopManagement& shop, const ShopScreenLook& 
     drag.canvasGroup = &item.gameObject().AddComponent<engine::ui::CanvasGroup>();
     drag.downLeft = &Place(food, "MouthDownLeft", {0.5f, 0.5f}, {0.5f, 0.5f}, {-260, -640}, {0, 0});
     drag.upRight = &Place(food, "MouthUpRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, -180}, {0, 0});
+    // The middle of the target, where a script drops food.
+    Place(food, "Mouth", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -410}, {0, 0});
     drag.onInside.AddListener([&shop] { shop.OpenMouth(); });
     shop.dragObject = &drag;
 
