@@ -101,6 +101,10 @@ void PlayerPotionAnim::Enter(Stage stage) {
                 if (body) body->SetActive(false);
             if (type_ == PotionType::Vencida) {
                 if (PlayerExpiredMode* expired = PlayerExpiredMode::instance()) expired->StartExpiredMode();
+                // No reload follows: the pet is left as it was before the blast.
+                if (PlayerEating* eating = PlayerEating::instance()) eating->OpenClose(false);
+                for (auto* p : pupils)
+                    if (p) p->SetActive(true);
                 if (mainInterface) {
                     mainInterface->alpha = 1;
                     mainInterface->blocksRaycasts = true;
