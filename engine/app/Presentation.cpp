@@ -13,6 +13,7 @@ namespace {
 struct State {
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<SdlRenderer> offscreen;  // made on the first headless screenshot
+    PostEffectSettings post;
     bool inFrame = false;
 };
 
@@ -69,6 +70,14 @@ void Presentation::EndFrame() {
     S().inFrame = false;
 }
 
+void Presentation::SetPostEffect(const PostEffectSettings& settings) {
+    S().post = settings;
+    if (S().window) S().window->renderer().SetPostEffect(settings);
+    if (S().offscreen) S().offscreen->SetPostEffect(settings);
+}
+
+const PostEffectSettings& Presentation::postEffect() { return S().post; }
+
 bool Presentation::Screenshot(const std::string& path) {
     std::optional<Image> pixels;
     if (S().window) {
@@ -83,6 +92,7 @@ bool Presentation::Screenshot(const std::string& path) {
         if (!S().offscreen) {
             S().offscreen = SdlRenderer::OpenOffscreen({1080, 1920});
             if (!S().offscreen) return false;
+            S().offscreen->SetPostEffect(S().post);
         }
         S().offscreen->BeginFrame(kBackdrop);
         SpriteRenderPass::Draw(*S().offscreen);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PostEffect.h"
+
 namespace engine {
 
 class SdlRenderer;
@@ -22,6 +24,10 @@ public:
     // Frame brackets for the windowed loop (no-ops without a window).
     static void BeginFrame();
     static void EndFrame();
+
+    // The full-screen pass over every frame the player sees, screenshots included.
+    static void SetPostEffect(const PostEffectSettings& settings);
+    static const PostEffectSettings& postEffect();
 
     // Writes a PNG of the current screen. False (logged) on failure.
     static bool Screenshot(const std::string& path);

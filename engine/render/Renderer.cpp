@@ -54,6 +54,7 @@ void Renderer::EndFrame() {
         if (q.text) ++stats_.texts;
     }
     EndPass();
+    if (post_.Active()) PostPass(post_);
 }
 
 }  // namespace engine

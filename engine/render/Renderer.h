@@ -10,6 +10,7 @@
 
 #include "engine/render/CanvasViewport.h"
 #include "engine/render/Image.h"
+#include "engine/render/PostEffect.h"
 #include "engine/render/Quad.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -67,6 +68,10 @@ public:
     // The output as EndFrame left it, or nullopt for back ends without pixels.
     virtual std::optional<Image> ReadPixels() = 0;
 
+    // The full-screen pass run over every frame after it is drawn, while Active().
+    void SetPostEffect(const PostEffectSettings& settings) { post_ = settings; }
+    const PostEffectSettings& PostEffect() const { return post_; }
+
     TextRenderer& Text();
     // Counts BeginFrame calls; caches keep what the current frame uses.
     std::uint64_t FrameIndex() const { return frame_; }
@@ -76,6 +81,8 @@ protected:
     virtual void BeginPass(Color clear) = 0;
     virtual void DrawQuad(const Quad& quad) = 0;
     virtual void EndPass() {}
+    // Runs the post effect over the drawn frame; back ends without pixels do nothing.
+    virtual void PostPass(const PostEffectSettings&) {}
     // Back ends call this first in their destructor: the text cache gives its textures back
     // while the back end still exists.
     void ReleaseText();
@@ -92,6 +99,7 @@ private:
     bool inFrame_ = false;
     std::uint64_t frame_ = 0;
     FrameStats stats_;
+    PostEffectSettings post_;
     std::unique_ptr<TextRenderer> text_;
 };
 

@@ -49,6 +49,9 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::uint32_t, SdlTexture> textures;
     std::uint32_t nextId = 1;
     SDL_Texture* white = nullptr;  // for rotated solid quads
+    SDL_Texture* post = nullptr;   // a window's frame after the post effect
+    Vec2i postSize{};
+    std::vector<Color8> postPixels;
     Color letterbox = colors::Black;
     CanvasViewport viewport;
     SDL_Rect canvasArea{};
@@ -81,6 +84,7 @@ SdlRenderer::~SdlRenderer() {
     ReleaseText();
     for (auto& [id, t] : impl_->textures) SDL_DestroyTexture(t.texture);
     if (impl_->white) SDL_DestroyTexture(impl_->white);
+    if (impl_->post) SDL_DestroyTexture(impl_->post);
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->surface) SDL_FreeSurface(impl_->surface);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -257,6 +261,35 @@ void SdlRenderer::DrawQuad(const Quad& q) {
 void SdlRenderer::EndPass() {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     SDL_RenderFlush(impl_->renderer);
+}
+
+void SdlRenderer::PostPass(const PostEffectSettings& settings) {
+    Impl& im = *impl_;
+    // Off screen the frame is our own surface: the pass works on it in place.
+    if (im.surface) {
+        if (SDL_LockSurface(im.surface) != 0) return;
+        ApplyPostEffect(static_cast<Color8*>(im.surface->pixels), im.surface->w, im.surface->h, im.surface->pitch, settings,
+                        /*bgra=*/SDL_BYTEORDER == SDL_LIL_ENDIAN);
+        SDL_UnlockSurface(im.surface);
+        return;
+    }
+    // In a window: read the frame back, run the pass, draw the result over the whole output.
+    const Vec2i size = OutputSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    im.postPixels.resize(std::size_t(size.x) * std::size_t(size.y));
+    if (SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, im.postPixels.data(), size.x * 4) != 0) return;
+    ApplyPostEffect(im.postPixels.data(), size.x, size.y, size.x * 4, settings);
+    if (!im.post || im.postSize.x != size.x || im.postSize.y != size.y) {
+        if (im.post) SDL_DestroyTexture(im.post);
+        im.post = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
+        im.postSize = size;
+        if (!im.post) return;
+    }
+    SDL_UpdateTexture(im.post, nullptr, im.postPixels.data(), size.x * 4);
+    SDL_SetTextureBlendMode(im.post, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(im.renderer, nullptr);
+    SDL_RenderCopy(im.renderer, im.post, nullptr, nullptr);
+    SDL_RenderFlush(im.renderer);
 }
 
 void SdlRenderer::Present() {

@@ -49,6 +49,7 @@ protected:
     void BeginPass(Color clear) override;
     void DrawQuad(const Quad& quad) override;
     void EndPass() override;
+    void PostPass(const PostEffectSettings& settings) override;
 
 private:
     explicit SdlRenderer(Vec2 canvas);

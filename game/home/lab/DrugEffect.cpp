@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/app/Presentation.h"
 #include "engine/store/Prefs.h"
 
 namespace pofo {
@@ -32,6 +33,22 @@ void DrugEffect::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
+// Other scenes have no effect: it leaves with the house.
+void DrugEffect::OnDisable() {
+    engine::Presentation::SetPostEffect({});
+}
+
+// One look at a time, the heavier one, at the larger weight.
+void DrugEffect::Show() {
+    engine::PostEffectSettings fx;
+    if (EffectOn()) {
+        const float w = std::max(drugEffectWeight, neonEffectWeight);
+        (DrugWins() ? fx.drug : fx.neon) = w;
+        fx.time = clock_;
+    }
+    engine::Presentation::SetPostEffect(fx);
+}
+
 void DrugEffect::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     if (initialDelay < kDelay) {
@@ -41,6 +58,8 @@ void DrugEffect::LateUpdate() {
     const float k = std::clamp(dt, 0.f, 1.f);
     drugEffectWeight += ((DrugOn() ? 1.f : 0.f) - drugEffectWeight) * k;
     neonEffectWeight += ((NeonOn() ? 1.f : 0.f) - neonEffectWeight) * k;
+    clock_ += dt;
+    Show();
 }
 
 }  // namespace pofo

@@ -29,9 +29,12 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void Show();
+    float clock_ = 0.f;
     static inline engine::Ref<DrugEffect> instance_;
 };
 
