@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "HouseFrame.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,47 @@ void BM_HouseFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMillisecond);
+
+// The same steady house frame with the full-screen post effect (0 none, 1 drug, 2 neon):
+// the difference to the first is what the pass adds to a frame.
+void BM_HouseFramePostEffect(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    PostEffectSettings fx;
+    if (state.range(0) == 1) fx.drug = 1.f;
+    if (state.range(0) == 2) fx.neon = 1.f;
+    bench::HouseFrame house(*renderer);
+    int frame = 0;
+    for (; frame < 60; ++frame) {
+        renderer->BeginFrame();
+        house.Queue(frame);
+        renderer->EndFrame();
+    }
+    for (auto _ : state) {
+        fx.time = float(frame) / 60.f;
+        renderer->SetPostEffect(fx);
+        renderer->BeginFrame();
+        house.Queue(frame++);
+        renderer->EndFrame();
+    }
+}
+// The pass alone over a 1080 x 1920 frame (1 drug, 2 neon).
+void BM_PostEffectPass(benchmark::State& state) {
+    std::vector<Color8> frame(1080 * 1920, Color8{180, 120, 90, 255});
+    PostEffectSettings fx;
+    (state.range(0) == 1 ? fx.drug : fx.neon) = 1.f;
+    for (auto _ : state) {
+        fx.time += 1.f / 60.f;
+        ApplyPostEffect(frame.data(), 1080, 1920, 1080 * 4, fx);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(BM_PostEffectPass)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_HouseFramePostEffect)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPofoBody(benchmark::State& state) {
     Material m;

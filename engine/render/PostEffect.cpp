@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -49,30 +50,33 @@ Matrix Blend(const Matrix& a, const Matrix& b, float t) {
     return r;
 }
 
+// Plain byte arithmetic with min/max so that the compiler can vectorise the row.
 void ApplyMatrix(Color8* row, int width, const int (&m)[9], int lift) {
-    for (int x = 0; x < width; ++x) {
-        Color8& p = row[x];
-        const int r = p.r, g = p.g, b = p.b;
-        const int nr = (m[0] * r + m[1] * g + m[2] * b + lift) >> 16;
-        const int ng = (m[3] * r + m[4] * g + m[5] * b + lift) >> 16;
-        const int nb = (m[6] * r + m[7] * g + m[8] * b + lift) >> 16;
-        p.r = std::uint8_t(std::clamp(nr, 0, 255));
-        p.g = std::uint8_t(std::clamp(ng, 0, 255));
-        p.b = std::uint8_t(std::clamp(nb, 0, 255));
+    auto* p = reinterpret_cast<std::uint8_t*>(row);
+    const int m0 = m[0], m1 = m[1], m2 = m[2], m3 = m[3], m4 = m[4], m5 = m[5], m6 = m[6], m7 = m[7], m8 = m[8];
+    for (int x = 0; x < width; ++x, p += 4) {
+        const int r = p[0], g = p[1], b = p[2];
+        const int nr = (m0 * r + m1 * g + m2 * b + lift) >> 16;
+        const int ng = (m3 * r + m4 * g + m5 * b + lift) >> 16;
+        const int nb = (m6 * r + m7 * g + m8 * b + lift) >> 16;
+        p[0] = std::uint8_t(std::min(std::max(nr, 0), 255));
+        p[1] = std::uint8_t(std::min(std::max(ng, 0), 255));
+        p[2] = std::uint8_t(std::min(std::max(nb, 0), 255));
     }
 }
 
-// Shifts a row by `shift` pixels, repeating its edge pixel into the gap.
-void Sway(Color8* row, int width, int shift, std::vector<Color8>& scratch) {
+// Shifts a row by `shift` pixels in place, repeating its edge pixel into the gap.
+void Sway(Color8* row, int width, int shift) {
     if (shift == 0 || width <= 1) return;
     shift = std::clamp(shift, -(width - 1), width - 1);
-    scratch.assign(row, row + width);
     if (shift > 0) {
-        std::memcpy(row + shift, scratch.data(), size_t(width - shift) * sizeof(Color8));
-        std::fill(row, row + shift, scratch.front());
+        const Color8 edge = row[0];
+        std::memmove(row + shift, row, size_t(width - shift) * sizeof(Color8));
+        std::fill(row, row + shift, edge);
     } else {
-        std::memcpy(row, scratch.data() - shift, size_t(width + shift) * sizeof(Color8));
-        std::fill(row + width + shift, row + width, scratch.back());
+        const Color8 edge = row[width - 1];
+        std::memmove(row, row - shift, size_t(width + shift) * sizeof(Color8));
+        std::fill(row + width + shift, row + width, edge);
     }
 }
 
@@ -96,16 +100,23 @@ void ApplyPostEffect(Color8* pixels, int width, int height, int pitch, const Pos
     for (int i = 0; i < 9; ++i) fixed[i] = int(std::lround(m.m[i] * 65536.f));
     // The glow lifts the darks a little, so outlines shine rather than stay black.
     const int lift = int(neon * 10.f * 65536.f) + (1 << 15);
-    std::vector<Color8> scratch;
     auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Color8*>(bytes + std::ptrdiff_t(y) * pitch);
-        ApplyMatrix(row, width, fixed, lift);
-        if (drug > 0) {
-            const float phase = float(y) / float(height) * 12.566f + s.time * 3.f;
-            Sway(row, width, int(std::lround(std::sin(phase) * s.wobblePixels * drug)), scratch);
+    auto rows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            auto* row = reinterpret_cast<Color8*>(bytes + std::ptrdiff_t(y) * pitch);
+            ApplyMatrix(row, width, fixed, lift);
+            if (drug > 0) {
+                const float phase = float(y) / float(height) * 12.566f + s.time * 3.f;
+                Sway(row, width, int(std::lround(std::sin(phase) * s.wobblePixels * drug)));
+            }
         }
-    }
+    };
+    // A full frame is split in bands over a few threads; small images stay on this one.
+    const int bands = height * width >= 256 * 256 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) : 1;
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < bands; ++i) helpers.emplace_back(rows, height * i / bands, height * (i + 1) / bands);
+    rows(0, height / bands);
+    for (auto& t : helpers) t.join();
 }
 
 }  // namespace engine
