@@ -9,6 +9,8 @@
 #include "game/home/lab/PotionShowScreen.h"
 #include "game/home/lab/SpecialFood.h"
 #include "game/home/shop/ShopArt.h"
+#include "game/home/wardrobe/WardrobeArt.h"
+#include "game/home/wardrobe/WardrobeScreen.h"
 #include "game/home/shop/ShopManagement.h"
 #include "game/home/shop/ShopScreens.h"
 #include "game/pet/FoodEatMissionListener.h"
@@ -51,13 +53,22 @@ void EntryButton(GameObject& column, const char* name, int row, Color color, con
 
 void BuildShopButtons(GameObject& canvas) {
     // The entry buttons lie with the house's other buttons, under every screen built before.
-    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-22, -490}, {150, 370});
+    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-22, -490}, {150, 560});
     if (engine::Transform* goals = canvas.transform().Find("GoalsButtons"))
         column.transform().SetSiblingIndex(goals->GetSiblingIndex());
     EntryButton(column.gameObject(), "KitchenButton", 0, Color::Hex(0xFFB86B), art::KitchenShopIcon(), "COCINA", canvas,
                 "KitchenShop");
     EntryButton(column.gameObject(), "LabButton", 1, Color::Hex(0x8EE6B0), art::LabShopIcon(), "LABORATORIO", canvas,
                 "LabShop");
+    RectTransform& clothes = Place(column.gameObject(), "WardrobeButton", {1, 1}, {1, 1}, {0, -380.f}, {150, 150});
+    ArtButton(clothes.gameObject(), Color::Hex(0xB9A6FF), "");
+    RectTransform& glyph = Fill(clothes.gameObject(), "Icon");
+    glyph.Stretch(18, 26, 18, 10);
+    ArtImage(glyph.gameObject(), art::WearablePicture(ItemType::Shirt, 1)).preserveAspect = true;
+    LabelStyle caption;
+    caption.size = 30.f;
+    Label(Place(clothes.gameObject(), "Caption", {0.5f, 0}, {0.5f, 0.5f}, {0, -6}, {200, 50}).gameObject(), "ROPERO",
+          caption);
 
     ShopManagement& kitchen = BuildShopScreen(
         canvas, ShopCatalogue::Kitchen(),
@@ -73,6 +84,10 @@ void BuildShopButtons(GameObject& canvas) {
     ShopManagement& lab = BuildShopScreen(canvas, ShopCatalogue::Laboratory(),
                                           {"LabShop", "LABORATORIO", "No tienes pociones.\nCompra en la TIENDA.", PotionOf});
     lab.onFoodConsumed.AddListener(PotionEffects::PotionConsumed);
+
+    GameObject& wardrobe = BuildWardrobeScreen(canvas, false);
+    clothes.gameObject().GetComponent<engine::ui::Button>()->onClick.AddListener([&wardrobe] { wardrobe.SetActive(true); });
+    if (GameObject* pofo = GameObject::Find("Pofo")) DressPofo(*pofo);
 
     GameObject::Create("ScreenEffects").AddComponent<DrugEffect>();
     BuildPotionShow(canvas);

@@ -136,7 +136,7 @@ PlayerPotionAnim& BuildPotionShow(GameObject& houseCanvas) {
 
     if (anim.pofoBody) {
         GameObject& glow = GameObject::Create("EyesGlow", &anim.pofoBody->transform());
-        glow.transform().SetLocalPosition({0, 1.35f, 0});
+        glow.transform().SetLocalPosition({0, 0.1f, 0});
         auto& sr = glow.AddComponent<engine::SpriteRenderer>();
         sr.drawing = std::make_shared<const engine::Drawing>(GlowingEyes());
         sr.size = {5.2f, 2.6f};

@@ -161,6 +161,8 @@ void ToggleShopCounter(GameObject& canvas, const char* rootName) {
         if (!counter) continue;
         const bool show = std::string(name) == rootName && !counter->gameObject().activeSelf();
         counter->gameObject().SetActive(show);
+        // Over whatever the house built after the shops.
+        if (show) counter->parent()->SetAsLastSibling();
     }
 }
 
