@@ -16,6 +16,7 @@
 #include "game/home/shop/ShopCatalogue.h"
 #include "game/home/shop/ShopManagement.h"
 #include "game/home/shop/StoreItem.h"
+#include "game/home/wardrobe/PlayerAccesories.h"
 #include "game/home/wardrobe/PlayerColor.h"
 #include "game/ui/PopUpManager.h"
 
@@ -120,12 +121,22 @@ std::string Fx(const Console::Args&) {
            " flags=" + (DrugEffect::DrugOn() ? "1" : "0") + "," + (DrugEffect::NeonOn() ? "1" : "0");
 }
 
+std::string Worn() {
+    std::string out;
+    for (ItemType t : {ItemType::Accessory, ItemType::Face, ItemType::Hat, ItemType::Shirt}) {
+        PlayerAccesories* live = PlayerAccesories::instance();
+        const int i = live ? live->GetCurrentAccesoryIndex(t) : PlayerAccesories::SavedIndex(t);
+        out += (out.empty() ? "" : ",") + std::string(ItemTypeName(t)) + ":" + std::to_string(i);
+    }
+    return out;
+}
+
 std::string Look(const Console::Args&) {
     using engine::Prefs;
     return "hue=" + Extensions::ParseToString(PlayerColor::GetSavedHue()) +
            " gold=" + (PlayerColor::GetSavedGold() ? "1" : "0") + " black=" + (PlayerColor::GetSavedBlackFX() ? "1" : "0") +
            " hologram=" + (PlayerColor::GetSavedHologram() ? "1" : "0") +
-           " shirt=" + std::to_string(Prefs::GetInt("PofoShirtAssign", 0)) +
+           " worn=" + Worn() + " shirt=" + std::to_string(Prefs::GetInt("PofoShirtAssign", 0)) +
            " team=" + std::to_string(Prefs::GetInt("FutbolTeam", 0));
 }
 

@@ -36,14 +36,14 @@ engine::Drawing PotionOf(const StoreItemInfo& info) {
 
 void EntryButton(GameObject& column, const char* name, int row, Color color, const engine::Drawing& icon,
                  const char* caption, GameObject& canvas, const char* shopRoot) {
-    RectTransform& rt = Place(column, name, {1, 1}, {1, 1}, {0, -row * 190.f}, {150, 150});
+    RectTransform& rt = Place(column, name, {1, 1}, {1, 1}, {0, -row * 150.f}, {125, 125});
     auto& button = ArtButton(rt.gameObject(), color, "");
     RectTransform& glyph = Fill(rt.gameObject(), "Icon");
-    glyph.Stretch(18, 26, 18, 10);
+    glyph.Stretch(14, 22, 14, 8);
     ArtImage(glyph.gameObject(), icon).preserveAspect = true;
     LabelStyle style;
-    style.size = 30.f;
-    RectTransform& label = Place(rt.gameObject(), "Caption", {0.5f, 0}, {0.5f, 0.5f}, {0, -6}, {200, 50});
+    style.size = 26.f;
+    RectTransform& label = Place(rt.gameObject(), "Caption", {0.5f, 0}, {0.5f, 0.5f}, {0, -4}, {190, 44});
     Label(label.gameObject(), caption, style);
     GameObject* c = &canvas;
     button.onClick.AddListener([c, shopRoot] { ToggleShopCounter(*c, shopRoot); });
@@ -53,21 +53,21 @@ void EntryButton(GameObject& column, const char* name, int row, Color color, con
 
 void BuildShopButtons(GameObject& canvas) {
     // The entry buttons lie with the house's other buttons, under every screen built before.
-    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-22, -490}, {150, 560});
+    RectTransform& column = Place(canvas, "ShopButtons", {1, 1}, {1, 1}, {-30, -455}, {125, 430});
     if (engine::Transform* goals = canvas.transform().Find("GoalsButtons"))
         column.transform().SetSiblingIndex(goals->GetSiblingIndex());
     EntryButton(column.gameObject(), "KitchenButton", 0, Color::Hex(0xFFB86B), art::KitchenShopIcon(), "COCINA", canvas,
                 "KitchenShop");
     EntryButton(column.gameObject(), "LabButton", 1, Color::Hex(0x8EE6B0), art::LabShopIcon(), "LABORATORIO", canvas,
                 "LabShop");
-    RectTransform& clothes = Place(column.gameObject(), "WardrobeButton", {1, 1}, {1, 1}, {0, -380.f}, {150, 150});
+    RectTransform& clothes = Place(column.gameObject(), "WardrobeButton", {1, 1}, {1, 1}, {0, -300.f}, {125, 125});
     ArtButton(clothes.gameObject(), Color::Hex(0xB9A6FF), "");
     RectTransform& glyph = Fill(clothes.gameObject(), "Icon");
-    glyph.Stretch(18, 26, 18, 10);
+    glyph.Stretch(14, 22, 14, 8);
     ArtImage(glyph.gameObject(), art::WearablePicture(ItemType::Shirt, 1)).preserveAspect = true;
     LabelStyle caption;
-    caption.size = 30.f;
-    Label(Place(clothes.gameObject(), "Caption", {0.5f, 0}, {0.5f, 0.5f}, {0, -6}, {200, 50}).gameObject(), "ROPERO",
+    caption.size = 26.f;
+    Label(Place(clothes.gameObject(), "Caption", {0.5f, 0}, {0.5f, 0.5f}, {0, -4}, {190, 44}).gameObject(), "ROPERO",
           caption);
 
     ShopManagement& kitchen = BuildShopScreen(

@@ -99,7 +99,7 @@ void SkinItem::UpdateUI() {
         Show(equipPicture, false);
         Show(unequipPicture, false);
         SetLabel(equipButtonText, "COMPRADO");
-        if (equipButtonText) equipButtonText->fontSize = 65.f;
+        if (equipButtonText) equipButtonText->fontSize = equipButtonText->maxSize = 65.f;
         return;
     }
     if (equipButton) equipButton->SetInteractable(true);

@@ -148,8 +148,8 @@ void DressPofo(GameObject& pofo) {
     struct Place3 {
         ItemType type;
         float y, size;
-    } places[] = {{ItemType::Shirt, -1.55f, 3.0f}, {ItemType::Accessory, -0.85f, 1.8f}, {ItemType::Face, 0.1f, 3.2f},
-                  {ItemType::Hat, 2.45f, 2.6f}};
+    } places[] = {{ItemType::Accessory, -0.85f, 1.8f}, {ItemType::Face, 0.1f, 3.2f}, {ItemType::Hat, 2.45f, 2.6f},
+                  {ItemType::Shirt, -1.55f, 3.0f}};
     GameObject& slots = GameObject::Create("Wearables", &pofo.transform());
     for (const auto& p : places) {
         AccessoryArray slot{p.type, {}};
@@ -159,7 +159,7 @@ void DressPofo(GameObject& pofo) {
             auto& sr = o.AddComponent<engine::SpriteRenderer>();
             sr.drawing = std::make_shared<const engine::Drawing>(art::WearablePicture(p.type, i));
             sr.size = {p.size, p.size};
-            sr.sortingOrder = 20 + int(p.type);
+            sr.sortingOrder = p.type == ItemType::Shirt ? 20 : 21 + int(p.type);  // the shirt under the rest
             o.SetActive(false);
             slot.accesories.push_back(&o);
         }
