@@ -108,4 +108,45 @@ quit
     EXPECT_TRUE(std::filesystem::exists(dir + "/square.png"));
 }
 
+TEST(ShopScenario, AWearableIsBoughtInTheClothingShopWornAtHomeAndOutlivesAKillAfterAFocusLoss) {
+    auto dir = TempDir("shop-wardrobe");
+    auto r = RunPofo(dir, std::string(kOpen) + R"(
+console pref set-int Money 1050
+tap Canvas/ShopButtons/WardrobeButton
+advance 0.5
+tap Canvas/Wardrobe/Panel/TabGORROS
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageGORROS/Corona/BuyButton
+advance 1
+expect popup == AVISO | Debes ir a la tienda de ropa para comprar este item | OK
+tap PopUpCanvas/PopUp/Frame/Panel/OkButton
+advance 1
+tap Canvas/Wardrobe/GoToStore
+advance 3
+expect scene == ClothingShop
+tap Canvas/Wardrobe/Panel/TabGORROS
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageGORROS/Corona/BuyButton
+advance 0.5
+expect text Canvas/Wardrobe/Panel/PageGORROS/Corona/EquipButton/Text == COMPRADO
+expect money == 800
+tap Canvas/Casa
+advance 8
+tap Canvas/ShopButtons/WardrobeButton
+advance 0.5
+tap Canvas/Wardrobe/Panel/TabGORROS
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageGORROS/Corona/EquipButton
+advance 0.5
+expect text Canvas/Wardrobe/Panel/PageGORROS/Corona/EquipButton/Text == QUITAR
+focus off
+kill
+restart
+advance 8
+expect look == hue=0 gold=0 black=0 hologram=0 worn=Accessory:-1,Face:-1,Hat:1,Shirt:-1 shirt=0 team=0
+quit
+)", kClock);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
 }  // namespace

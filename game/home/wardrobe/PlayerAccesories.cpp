@@ -81,7 +81,8 @@ void PlayerAccesories::Save() const {
 }
 
 int PlayerAccesories::SavedIndex(ItemType type) {
-    for (std::string_view line : SplitFields(engine::Prefs::GetString(kKey), '\n')) {
+    const std::string saved = engine::Prefs::GetString(kKey);
+    for (std::string_view line : SplitFields(saved, '\n')) {
         const auto parts = SplitFields(line, ':');
         ItemType t;
         if (parts.size() != 2 || !ParseType(parts[0], t) || t != type) continue;
