@@ -1,0 +1,101 @@
+// The physics minigames in the real game, headless: each played through the input queue by
+// script touches and by its bot, with a look at the screen mid-play.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <vector>
+#include <string>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+const char* kClock = "--clock 2025-06-15T10:00:00";
+
+// The last value of NAME=NUMBER in the text, or -1.
+double Field(const std::string& text, const std::string& name) {
+    std::smatch m;
+    std::regex re("(?:^|[ \\n])" + name + "=(-?[0-9.]+)");
+    std::string::const_iterator from = text.begin();
+    double last = -1;
+    while (std::regex_search(from, text.cend(), m, re)) {
+        last = std::stod(m[1]);
+        from = m.suffix().first;
+    }
+    return last;
+}
+
+// Start menu, then the power-up offer left to run out.
+const char* kEnterAndPlay = R"(
+advance 4
+console need energy 1
+console minigame start %ID%
+advance 0.5
+tap MinigameCanvas/StartMenu/Card/Play
+advance 5.5
+)";
+
+std::string Enter(int id) { return std::regex_replace(kEnterAndPlay, std::regex("%ID%"), std::to_string(id)); }
+
+TEST(MinigamesTwoScenario, MergeFourDropsAtOneSpotMakeALevelThreeAndTheCooldownEatsADoubleRelease) {
+    auto dir = TempDir("merge-drops");
+    const std::string shot = (std::filesystem::path(dir) / "merge.png").string();
+    auto r = RunPofo(dir, Enter(13) + R"(
+expect minigame state == score=0 clock=1.00 over=0 panel=playing
+touch down 600 900
+touch up
+advance 1.5
+touch down 600 900
+touch up
+advance 1.5
+touch down 600 900
+touch up
+advance 1.5
+touch down 600 900
+touch up
+advance 3
+expect minigame state == score=3 clock=1.00 over=0 panel=playing
+console merge
+touch down 300 900
+touch up
+touch down 300 900
+touch up
+advance 0.2
+console merge
+screenshot )" + shot + "\n", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("plays=4 creatures=1 levels=3 "), std::string::npos) << r.out;
+    EXPECT_EQ(Field(r.out, "plays"), 5) << r.out;  // two releases within 0.5 s: one drop
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 10000);
+}
+
+TEST(MinigamesTwoScenario, TheMergeBotPlaysToTheEndAndTheResultsPayTheScoreOverTheRatio) {
+    auto dir = TempDir("merge-bot");
+    auto r = RunPofo(dir, R"(
+advance 4
+console need energy 1
+console money
+console minigame start 13
+advance 0.5
+console bot merge
+advance 330
+console minigame state
+console money
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("panel=results"), std::string::npos) << r.out;
+    const double score = Field(r.out, "score");
+    EXPECT_GE(score, 50) << r.out;
+    // The two money lines: before and after; merge.json pays one coin per two points.
+    std::vector<int> amounts;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_match(line, std::regex("[0-9]+"))) amounts.push_back(std::stoi(line));
+    ASSERT_GE(amounts.size(), 2u) << r.out;
+    EXPECT_EQ(amounts.back() - amounts.front(), int(std::ceil(score / 2.0))) << r.out;
+}
+
+}  // namespace
