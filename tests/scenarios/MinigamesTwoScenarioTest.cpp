@@ -99,3 +99,67 @@ console money
 }
 
 }  // namespace
+
+namespace {
+
+struct DriveScenario : ::testing::TestWithParam<int> {};
+
+TEST_P(DriveScenario, HoldingTheRightHalfDrivesOnScoresAndMovesTheRoad) {
+    const int id = GetParam();
+    auto dir = TempDir("drive-hold-" + std::to_string(id));
+    const std::string shot = (std::filesystem::path(dir) / "drive.png").string();
+    auto r = RunPofo(dir, Enter(id) + R"(
+expect minigame state == score=0 clock=1.00 over=0 panel=playing
+touch down 1700 500
+advance 8
+screenshot )" + shot + R"(
+advance 22
+console drive
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_GE(Field(r.out, "moved"), 2) << r.out;
+    EXPECT_GE(Field(r.out, "score"), 1) << r.out;
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+TEST_P(DriveScenario, NinetyTwoSecondsWithoutInputRunOutTheClockAndAFlipEndsTheGameUntilARevive) {
+    const int id = GetParam();
+    auto dir = TempDir("drive-idle-" + std::to_string(id));
+    auto r = RunPofo(dir, Enter(id) + R"(
+advance 88
+expect minigame state == score=0 clock=1.00 over=0 panel=playing
+advance 4
+expect minigame state == score=0 clock=1.00 over=1 panel=revive
+advance 6
+expect minigame state == score=0 clock=1.00 over=1 panel=results
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+
+    auto dir2 = TempDir("drive-flip-" + std::to_string(id));
+    auto f = RunPofo(dir2, Enter(id) + R"(
+console skippers add 1
+console drive flip
+advance 2
+expect minigame state == score=0 clock=1.00 over=1 panel=revive
+tap MinigameCanvas/GameOver/MoreTime/Card/Revive
+advance 0.5
+expect minigame state == score=0 clock=1.00 over=0 panel=playing
+console drive
+touch down 1700 500
+advance 3
+touch up
+console drive
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(f.exitCode, 0) << f.err << f.out;
+    // Upright after the revive, and still on its wheels after driving on.
+    std::regex tilt("tilt=(-?[0-9]+)");
+    int seen = 0;
+    for (auto it = std::sregex_iterator(f.out.begin(), f.out.end(), tilt); it != std::sregex_iterator(); ++it, ++seen)
+        EXPECT_LT(std::abs(std::stoi((*it)[1])), 45) << f.out;
+    EXPECT_EQ(seen, 2) << f.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(CarAndMoto, DriveScenario, ::testing::Values(8, 16));
+
+}  // namespace
