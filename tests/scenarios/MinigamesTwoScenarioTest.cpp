@@ -160,6 +160,18 @@ console drive
     EXPECT_EQ(seen, 2) << f.out;
 }
 
+TEST_P(DriveScenario, TheBotScoresWithTheFixedSeed) {
+    const int id = GetParam();
+    auto dir = TempDir("drive-bot-" + std::to_string(id));
+    auto r = RunPofo(dir, "advance 4\nconsole need energy 1\nconsole minigame start " + std::to_string(id) +
+                              "\nadvance 0.5\nconsole bot " + (id == 8 ? "car" : "moto") +
+                              "\nadvance 30\nconsole drive\nconsole minigame state\n",
+                     std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_GE(Field(r.out, "score"), 3) << r.out;
+    EXPECT_GE(Field(r.out, "moved"), 2) << r.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(CarAndMoto, DriveScenario, ::testing::Values(8, 16));
 
 }  // namespace

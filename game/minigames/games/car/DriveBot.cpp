@@ -36,7 +36,8 @@ public:
 
     engine::Routine Play() override {
         if (MinigameMenu::isMenuOpen()) co_await Tap(FindUi("MinigameCanvas/StartMenu/Card/Play"));
-        co_await engine::Wait::Until([] { return MinigameMenu::GameInputAllowed() && DriveCar::instance; });
+        co_await engine::Wait::Until(
+            [] { return MinigameMenu::GameInputAllowed() && DriveCar::instance && DriveCar::instance->canMove; });
         const engine::Vec2 screen = engine::Screen::size();
         const engine::Vec2 right{screen.x * 0.8f, screen.y * 0.4f}, left{screen.x * 0.2f, screen.y * 0.4f};
         const double until = engine::Time::time() + seconds;

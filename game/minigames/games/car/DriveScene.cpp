@@ -296,10 +296,16 @@ void BuildDriveScene(const DriveLook& look) {
         roadside->StartCheckingProps();
         bar->gameObject().SetActive(true);
     });
-    // The road keeps up under a rolling wreck while the panel shows.
-    screens.gameOver->onGameOver.AddListener([driver] { driver->StopMoving(); });
-    screens.gameOver->onRevive.AddListener([driver, road, bar] {
+    // The road keeps up under a rolling wreck while the panel shows; the pickups hide so the
+    // wreck collects nothing.
+    GameObject* pickups = GameObject::Find("Collectables");
+    screens.gameOver->onGameOver.AddListener([driver, pickups] {
+        driver->StopMoving();
+        if (pickups) pickups->SetActive(false);
+    });
+    screens.gameOver->onRevive.AddListener([driver, road, bar, pickups] {
         driver->RestorePosition();
+        if (pickups) pickups->SetActive(true);
         road->Check();
         if (bar->secs <= 0.f) {  // out of time: a fresh clock
             bar->gameObject().SetActive(false);
