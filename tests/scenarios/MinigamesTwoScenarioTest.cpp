@@ -175,3 +175,76 @@ TEST_P(DriveScenario, TheBotScoresWithTheFixedSeed) {
 INSTANTIATE_TEST_SUITE_P(CarAndMoto, DriveScenario, ::testing::Values(8, 16));
 
 }  // namespace
+
+namespace {
+
+// The stick sits at (200, 200) on the landscape canvas, 120 units to a full pull.
+const char* kStickPull = R"(
+touch down 200 200
+touch move 170 170
+touch move 127.6 127.6
+advance 0.3
+touch up
+)";
+
+TEST(MinigamesTwoScenario, AngryAPullOnTheHutKnocksTheTargetDownScoresAndLoadsTheNextLevel) {
+    auto dir = TempDir("angry-pull");
+    const std::string shot = (std::filesystem::path(dir) / "angry.png").string();
+    auto r = RunPofo(dir, Enter(15) + R"(
+console angry level 0
+advance 0.5
+)" + std::string(kStickPull) + R"(
+advance 1
+screenshot )" + shot + R"(
+advance 15
+console angry
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(Field(r.out, "cleared"), 1) << r.out;
+    EXPECT_EQ(Field(r.out, "score"), 1) << r.out;
+    EXPECT_EQ(Field(r.out, "launched"), 0) << r.out;  // the next level's sling is loaded
+    EXPECT_EQ(Field(r.out, "shots"), 3) << r.out;
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+TEST(MinigamesTwoScenario, AngryAForwardPushDoesNotShootAndThreeWastedShotsEndTheGameWithin45Seconds) {
+    auto dir = TempDir("angry-waste");
+    // Forward: nothing leaves the sling. Then three lobs into the grass in front of it.
+    std::string script = Enter(15) + R"(
+console angry level 0
+advance 0.5
+touch down 200 200
+touch move 260 200
+touch move 310 200
+advance 0.3
+touch up
+advance 0.5
+console angry
+)";
+    for (int i = 0; i < 3; ++i)
+        script += "touch down 200 200\ntouch move 185 240\ntouch move 170 308\nadvance 0.3\ntouch up\nadvance 14\n";
+    script += "console minigame state\n";
+    auto r = RunPofo(dir, script, std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("shots=3 targets=1 downed=0 launched=0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("over=1"), std::string::npos) << r.out;  // 0.5 + 3 x 14.3 < 45 s after the first pull
+}
+
+TEST(MinigamesTwoScenario, TheAngryBotClearsLevelsWithTheFixedSeed) {
+    auto dir = TempDir("angry-bot");
+    auto r = RunPofo(dir, R"(
+advance 4
+console need energy 1
+console minigame start 15
+advance 0.5
+console bot angry
+advance 60
+console angry
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_GE(Field(r.out, "score"), 1) << r.out;
+}
+
+}  // namespace
