@@ -20,6 +20,8 @@
 #include "engine/tween/Tween.h"
 #include "game/minigames/framework/MinigameBot.h"
 #include "game/minigames/framework/MinigameMenu.h"
+#include "game/minigames/games/ball/BallBot.h"
+#include "game/minigames/games/ball/BallScene.h"
 #include "game/minigames/games/flappy/FlappyBot.h"
 #include "game/minigames/games/flappy/FlappyScene.h"
 
@@ -72,5 +74,10 @@ void BM_FlappyFrame(benchmark::State& state) {
     RunGame(state, kFlappyId, BuildFlappyScene, [](GameObject& on) { on.AddComponent<FlappyBot>(); });
 }
 BENCHMARK(BM_FlappyFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_BallFrame(benchmark::State& state) {
+    RunGame(state, kBallId, BuildBallScene, [](GameObject& on) { on.AddComponent<BallBot>(); });
+}
+BENCHMARK(BM_BallFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -114,4 +114,9 @@ const Game kFlappy{.id = 3, .bot = "flappy", .minimum = 10, .ratio = 2.f,
 TEST(TapGamesScenario, FlappyBotFliesTenPipesAndTheIdleBirdFalls) { BotPlaysIdleEndsAndResultsPay(kFlappy); }
 TEST(TapGamesScenario, FlappyReviveFliesAgain) { ReviveReturnsToPlay(kFlappy, 3, 3); }
 
+const Game kBall{.id = 1, .bot = "ball", .minimum = 10, .ratio = 2.f, .beforeBot = "console ball\n", .lostBy = 11};
+
+TEST(TapGamesScenario, BallBotFlipsPastTenBlocksAndTheIdleBallCrashes) { BotPlaysIdleEndsAndResultsPay(kBall); }
+TEST(TapGamesScenario, BallReviveRollsAgain) { ReviveReturnsToPlay(kBall, 3, 3); }
+
 }  // namespace
