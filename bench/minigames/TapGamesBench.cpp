@@ -22,6 +22,8 @@
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/ball/BallBot.h"
 #include "game/minigames/games/ball/BallScene.h"
+#include "game/minigames/games/cyber/CyberBot.h"
+#include "game/minigames/games/cyber/CyberScene.h"
 #include "game/minigames/games/flappy/FlappyBot.h"
 #include "game/minigames/games/flappy/FlappyScene.h"
 
@@ -79,5 +81,10 @@ void BM_BallFrame(benchmark::State& state) {
     RunGame(state, kBallId, BuildBallScene, [](GameObject& on) { on.AddComponent<BallBot>(); });
 }
 BENCHMARK(BM_BallFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CyberFrame(benchmark::State& state) {
+    RunGame(state, kCyberId, BuildCyberScene, [](GameObject& on) { on.AddComponent<CyberBot>(); });
+}
+BENCHMARK(BM_CyberFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

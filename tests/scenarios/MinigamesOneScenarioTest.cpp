@@ -119,4 +119,9 @@ const Game kBall{.id = 1, .bot = "ball", .minimum = 10, .ratio = 2.f, .beforeBot
 TEST(TapGamesScenario, BallBotFlipsPastTenBlocksAndTheIdleBallCrashes) { BotPlaysIdleEndsAndResultsPay(kBall); }
 TEST(TapGamesScenario, BallReviveRollsAgain) { ReviveReturnsToPlay(kBall, 3, 3); }
 
+const Game kCyber{.id = 5, .bot = "cyber", .minimum = 10, .ratio = 2.f, .beforeBot = "console cyber\n", .lostBy = 6};
+
+TEST(TapGamesScenario, CyberBotDodgesTenDronesAndTheIdleRunnerCrashes) { BotPlaysIdleEndsAndResultsPay(kCyber); }
+TEST(TapGamesScenario, CyberReviveRunsAgain) { ReviveReturnsToPlay(kCyber, 3, 3); }
+
 }  // namespace
