@@ -26,6 +26,8 @@
 #include "game/minigames/games/cyber/CyberScene.h"
 #include "game/minigames/games/flappy/FlappyBot.h"
 #include "game/minigames/games/flappy/FlappyScene.h"
+#include "game/minigames/games/space/SpaceBot.h"
+#include "game/minigames/games/space/SpaceScene.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -86,5 +88,10 @@ void BM_CyberFrame(benchmark::State& state) {
     RunGame(state, kCyberId, BuildCyberScene, [](GameObject& on) { on.AddComponent<CyberBot>(); });
 }
 BENCHMARK(BM_CyberFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SpaceFrame(benchmark::State& state) {
+    RunGame(state, kSpaceId, BuildSpaceScene, [](GameObject& on) { on.AddComponent<SpaceBot>(); });
+}
+BENCHMARK(BM_SpaceFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Game {
     const char* beforeBot = "";  // script lines before the bot starts
     int playSeconds = 40;        // simulated seconds for the bot to reach its score
     float lostBy = 9;            // seconds by which a bot that stops at 3 has lost (inside the revive window)
+    bool botAtPlay = false;      // the bot starts with the Play tap (games that fall on their own)
 };
 
 struct State {
@@ -52,16 +53,19 @@ std::vector<int> Numbers(const std::string& out) {
     return numbers;
 }
 
-std::string Opening(const Game& g) {
+// Into the game and past the power-up menu, with `bot` started at the Play tap or after it.
+std::string Opening(const Game& g, const std::string& bot) {
     return "advance 4\nconsole need energy 1\nconsole minigame start " + std::to_string(g.id) +
-           "\nadvance 0.5\ntap MinigameCanvas/StartMenu/Card/Play\nadvance 6\n" + g.beforeBot + "\n";
+           "\nadvance 0.5\ntap MinigameCanvas/StartMenu/Card/Play\n" + (g.botAtPlay ? bot : "") + "advance 6\n" +
+           g.beforeBot + "\n" + (g.botAtPlay ? "" : bot);
 }
 
 // The bot plays to its score, then stops, and doing nothing ends the game; the results pay
 // ceil(score / ratio) and keep the score as the record.
 void BotPlaysIdleEndsAndResultsPay(const Game& g) {
     auto dir = TempDir(std::string("tap-") + g.bot);
-    std::string script = "advance 1\nconsole money\n" + Opening(g) + "console bot " + g.bot + " " + std::to_string(g.minimum) + "\n";
+    std::string script =
+        "advance 1\nconsole money\n" + Opening(g, "console bot " + std::string(g.bot) + " " + std::to_string(g.minimum) + "\n");
     for (int t = 0; t < g.playSeconds; t += 2) {
         script += "advance 2\nconsole minigame state\n";
         if (t == 6) script += "screenshot " + dir + "/play.png\n";
@@ -90,7 +94,7 @@ void BotPlaysIdleEndsAndResultsPay(const Game& g) {
 // scores again in the revived game.
 void ReviveReturnsToPlay(const Game& g, int first, int more) {
     auto dir = TempDir(std::string("tap-revive-") + g.bot);
-    std::string script = Opening(g) + "console bot " + g.bot + " " + std::to_string(first) + "\nadvance " +
+    std::string script = Opening(g, "console bot " + std::string(g.bot) + " " + std::to_string(first) + "\n") + "advance " +
                          std::to_string(g.lostBy) + "\nconsole minigame state\nconsole skippers add 1\n" +
                          "tap MinigameCanvas/GameOver/MoreTime/Card/Revive\nadvance 0.5\nconsole minigame state\n" +
                          "console bot " + g.bot + " " + std::to_string(first + more) + "\nadvance " +
@@ -123,5 +127,11 @@ const Game kCyber{.id = 5, .bot = "cyber", .minimum = 10, .ratio = 2.f, .beforeB
 
 TEST(TapGamesScenario, CyberBotDodgesTenDronesAndTheIdleRunnerCrashes) { BotPlaysIdleEndsAndResultsPay(kCyber); }
 TEST(TapGamesScenario, CyberReviveRunsAgain) { ReviveReturnsToPlay(kCyber, 3, 3); }
+
+const Game kSpace{.id = 2, .bot = "space", .minimum = 10, .ratio = 2.f, .beforeBot = "console space\n",
+                  .botAtPlay = true};
+
+TEST(TapGamesScenario, SpaceBotFliesPastTenAsteroidsAndTheIdleSaucerSinks) { BotPlaysIdleEndsAndResultsPay(kSpace); }
+TEST(TapGamesScenario, SpaceReviveFliesAgain) { ReviveReturnsToPlay(kSpace, 3, 3); }
 
 }  // namespace

@@ -79,7 +79,7 @@ void Drone(Canvas& c, const Material&, Vec2) {
         c.Fill(Path::Ellipse({50 + side * 36.f, 14}, {18, 5}), Color::Hex(0xBFC8E8, 0.8f));
     }
     const Path body = Path::Circle({50, 58}, 32);
-    c.Shadow(body, kPink.WithAlpha(0.6f), 12.f);
+    c.Shadow(body, kPink.WithAlpha(0.6f), 7.f);
     c.Fill(body, Paint::Linear({0, 26}, {0, 90}, Color::Hex(0x6A7394), Color::Hex(0x2A2F48)));
     c.Stroke(body, 5.f, Color::Hex(0x161A2C));
     c.Fill(Path::Circle({50, 58}, 15), Paint::Radial({50, 58}, 15, Color::Hex(0xFFD0D0), Color::Hex(0xFF2244)));
