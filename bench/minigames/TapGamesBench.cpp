@@ -26,6 +26,8 @@
 #include "game/minigames/games/cyber/CyberScene.h"
 #include "game/minigames/games/flappy/FlappyBot.h"
 #include "game/minigames/games/flappy/FlappyScene.h"
+#include "game/minigames/games/helix/HelixBot.h"
+#include "game/minigames/games/helix/HelixScene.h"
 #include "game/minigames/games/space/SpaceBot.h"
 #include "game/minigames/games/space/SpaceScene.h"
 
@@ -93,5 +95,10 @@ void BM_SpaceFrame(benchmark::State& state) {
     RunGame(state, kSpaceId, BuildSpaceScene, [](GameObject& on) { on.AddComponent<SpaceBot>(); });
 }
 BENCHMARK(BM_SpaceFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_HelixFrame(benchmark::State& state) {
+    RunGame(state, kHelixId, BuildHelixScene, [](GameObject& on) { on.AddComponent<HelixBot>(); });
+}
+BENCHMARK(BM_HelixFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

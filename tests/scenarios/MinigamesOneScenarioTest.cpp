@@ -27,6 +27,7 @@ struct Game {
     int playSeconds = 40;        // simulated seconds for the bot to reach its score
     float lostBy = 9;            // seconds by which a bot that stops at 3 has lost (inside the revive window)
     bool botAtPlay = false;      // the bot starts with the Play tap (games that fall on their own)
+    int idleSeconds = 12;        // enough for an idle game to end and its results to show
 };
 
 struct State {
@@ -70,7 +71,7 @@ void BotPlaysIdleEndsAndResultsPay(const Game& g) {
         script += "advance 2\nconsole minigame state\n";
         if (t == 6) script += "screenshot " + dir + "/play.png\n";
     }
-    script += "advance 12\nconsole minigame state\nconsole money\nconsole pref get Minigame" + std::to_string(g.id) + "_Highscore\n";
+    script += "advance " + std::to_string(g.idleSeconds) + "\nconsole minigame state\nconsole money\nconsole pref get Minigame" + std::to_string(g.id) + "_Highscore\n";
     auto r = RunPofo(dir, script, std::string(kClock) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::vector<State> states = States(r.out);
@@ -133,5 +134,14 @@ const Game kSpace{.id = 2, .bot = "space", .minimum = 10, .ratio = 2.f, .beforeB
 
 TEST(TapGamesScenario, SpaceBotFliesPastTenAsteroidsAndTheIdleSaucerSinks) { BotPlaysIdleEndsAndResultsPay(kSpace); }
 TEST(TapGamesScenario, SpaceReviveFliesAgain) { ReviveReturnsToPlay(kSpace, 3, 3); }
+
+// A ball left bouncing ends when the bar clock runs out (90 s, a second back per ring); the
+// ramp steps on every tenth point only.
+const Game kHelix{.id = 9, .bot = "helix", .minimum = 20, .ratio = 3.f,
+                  .clockAt = [](int score) { return 1.f + 0.02f * float(score / 10); }, .beforeBot = "console helix\n",
+                  .lostBy = 95, .idleSeconds = 100};
+
+TEST(TapGamesScenario, HelixBotFallsTwentyRingsAndTheIdleBallRunsOutOfTime) { BotPlaysIdleEndsAndResultsPay(kHelix); }
+TEST(TapGamesScenario, HelixReviveFallsAgain) { ReviveReturnsToPlay(kHelix, 3, 3); }
 
 }  // namespace

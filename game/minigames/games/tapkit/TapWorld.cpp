@@ -13,6 +13,10 @@
 #include "engine/tween/Tween.h"
 #include "game/art/PofoArt.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/art/UiArt.h"
+#include "game/minigames/framework/TimeToGameOverBar.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
@@ -117,6 +121,24 @@ void ScrollingTilesY::LateUpdate() {
     const float base = c.y - (offset < 0 ? offset + tileHeight : offset);
     tiles[0]->SetPosition({c.x, base, 0});
     tiles[1]->SetPosition({c.x, base + tileHeight, 0});
+}
+
+TimeToGameOverBar& TimeBar(GameObject& playfield) {
+    using namespace pofo::ui;
+    engine::ui::RectTransform& track = Place(playfield, "TimeBar", {0.5f, 1}, {0.5f, 1}, {0, -225}, {620, 56});
+    ArtImage(track.gameObject(), art::BarBackground());
+    engine::ui::RectTransform& fill = Fill(track.gameObject(), "Fill", 8);
+    auto& fillImage = PanelImage(fill.gameObject(), engine::colors::White, 20.f);
+    fillImage.raycastTarget = false;
+    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
+    slider.SetRange(0, TimeToGameOverBar::kFull);
+    slider.SetFillRect(&fill);
+    slider.SetValueWithoutNotify(TimeToGameOverBar::kFull);
+    track.gameObject().SetActive(false);
+    auto& bar = track.gameObject().AddComponent<TimeToGameOverBar>();
+    bar.timerSlider = &slider;
+    bar.sliderFill = &fillImage;
+    return bar;
 }
 
 GameObject& TapHint(GameObject& playfield, const std::string& text) {

@@ -55,6 +55,11 @@ public:
     void LateUpdate() override;
 };
 
+class TimeToGameOverBar;
+// The bar clock under the score, inactive until the game starts it (activating it starts a
+// full 90-unit run).
+TimeToGameOverBar& TimeBar(engine::GameObject& playfield);
+
 // The interface hint shown until the first touch ("TOCA PARA ..."), bobbing softly.
 engine::GameObject& TapHint(engine::GameObject& playfield, const std::string& text);
 
