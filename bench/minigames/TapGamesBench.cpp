@@ -26,6 +26,8 @@
 #include "game/minigames/games/cyber/CyberScene.h"
 #include "game/minigames/games/flappy/FlappyBot.h"
 #include "game/minigames/games/flappy/FlappyScene.h"
+#include "game/minigames/games/food/FoodBot.h"
+#include "game/minigames/games/food/FoodScene.h"
 #include "game/minigames/games/helix/HelixBot.h"
 #include "game/minigames/games/helix/HelixScene.h"
 #include "game/minigames/games/space/SpaceBot.h"
@@ -100,5 +102,10 @@ void BM_HelixFrame(benchmark::State& state) {
     RunGame(state, kHelixId, BuildHelixScene, [](GameObject& on) { on.AddComponent<HelixBot>(); });
 }
 BENCHMARK(BM_HelixFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FoodFrame(benchmark::State& state) {
+    RunGame(state, kFoodId, BuildFoodScene, [](GameObject& on) { on.AddComponent<FoodBot>(); });
+}
+BENCHMARK(BM_FoodFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -144,4 +144,10 @@ const Game kHelix{.id = 9, .bot = "helix", .minimum = 20, .ratio = 3.f,
 TEST(TapGamesScenario, HelixBotFallsTwentyRingsAndTheIdleBallRunsOutOfTime) { BotPlaysIdleEndsAndResultsPay(kHelix); }
 TEST(TapGamesScenario, HelixReviveFallsAgain) { ReviveReturnsToPlay(kHelix, 3, 3); }
 
+// Left alone, Pofo misses treats (a heart each) or meets a bomb.
+const Game kFood{.id = 7, .bot = "food", .minimum = 20, .ratio = 3.f, .beforeBot = "console food\n", .idleSeconds = 40};
+
+TEST(TapGamesScenario, FoodBotCatchesTwentyTreatsAndTheIdlePofoLosesItsHearts) { BotPlaysIdleEndsAndResultsPay(kFood); }
+TEST(TapGamesScenario, FoodReviveRefillsTheHeartsAndCatchesAgain) { ReviveReturnsToPlay(kFood, 3, 3); }
+
 }  // namespace
