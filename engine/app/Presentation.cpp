@@ -1,4 +1,5 @@
 #include "engine/app/Presentation.h"
+#include "engine/input/Screen.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageIO.h"
@@ -80,10 +81,17 @@ bool Presentation::Screenshot(const std::string& path) {
         r.EndFrame();
         pixels = r.ReadPixels();
     } else {
+        const Vec2i size{Screen::width(), Screen::height()};
+        if (S().offscreen && S().offscreen->OutputSize() != size) {
+            SpriteRenderPass::Release();
+            ui::UiRenderPass::Release();
+            S().offscreen.reset();
+        }
         if (!S().offscreen) {
-            S().offscreen = SdlRenderer::OpenOffscreen({1080, 1920});
+            S().offscreen = SdlRenderer::OpenOffscreen(size);
             if (!S().offscreen) return false;
         }
+        S().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
         S().offscreen->BeginFrame(kBackdrop);
         SpriteRenderPass::Draw(*S().offscreen);
         ui::UiRenderPass::Draw(*S().offscreen);
