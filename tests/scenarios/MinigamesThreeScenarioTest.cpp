@@ -1,0 +1,67 @@
+// The touch minigames in the real game, headless: each played through the input queue by its
+// bot or by scripted touches, with a screenshot mid-play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+const char* kClock = "--clock 2025-06-15T10:00:00";
+
+// The last value of `name=` (a number) in the text, or -1.
+double Number(const std::string& text, const std::string& name) {
+    std::regex re(name + "=(-?[0-9.]+)");
+    double last = -1;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        last = std::stod((*it)[1]);
+    return last;
+}
+
+std::string Lines(const std::string& text, const std::string& prefix) {
+    std::string out;
+    size_t at = 0;
+    while ((at = text.find(prefix, at)) != std::string::npos) {
+        const size_t end = text.find('\n', at);
+        out += text.substr(at, end - at) + "\n";
+        at = end;
+    }
+    return out;
+}
+
+TEST(MinigamesThreeScenario, FindATapOnTheHiddenPofoScoresAndMovesIt) {
+    auto dir = TempDir("find-bot");
+    const std::string shot = dir + "/find.png";
+    auto r = RunPofo(dir, R"(
+advance 4
+console need energy 1
+console minigame start 11
+advance 0.5
+expect scene == PofoFind
+tap MinigameCanvas/StartMenu/Card/Play
+advance 1
+console find
+console bot find 3 0.4
+advance 5
+console find
+console minigame state
+screenshot )" + shot + R"(
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string finds = Lines(r.out, "x=");
+    std::smatch first, last;
+    std::regex where("x=([0-9]+) y=([0-9]+)");
+    ASSERT_TRUE(std::regex_search(finds, first, where)) << r.out;
+    const std::string second = finds.substr(finds.find('\n') + 1);
+    ASSERT_TRUE(std::regex_search(second, last, where)) << r.out;
+    EXPECT_NE(first.str(), last.str()) << "the picture hides anew after a find";
+    EXPECT_EQ(Number(finds, "found"), 3) << r.out;
+    EXPECT_EQ(Number(r.out, "score"), 3) << r.out;
+    EXPECT_NE(r.out.find("panel=playing"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
