@@ -65,3 +65,68 @@ screenshot )" + shot + R"(
 }
 
 }  // namespace
+
+namespace {
+
+// Pofo Tennis opens in two-player mode until the player picks one; the switch under the card.
+const char* kTennisOnePlayer = R"(
+advance 4
+console need energy 1
+console minigame start 10
+advance 0.5
+expect scene == PofoTennis
+tap MinigameCanvas/StartMenu/Players
+tap MinigameCanvas/StartMenu/Card/Play
+advance 0.5
+)";
+
+TEST(MinigamesThreeScenario, TennisTheBotReturnsFifteenBallsAndThenIdlingLoses) {
+    auto dir = TempDir("tennis-bot");
+    const std::string shot = dir + "/tennis.png";
+    auto r = RunPofo(dir, std::string(kTennisOnePlayer) + R"(
+console bot tennis 15
+advance 6
+screenshot )" + shot + R"(
+advance 44
+console tennis
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Tennis bot: returned 15 balls, clock 1.30"), std::string::npos) << r.err;
+    EXPECT_EQ(Number(r.out, "returns"), 15) << r.out;
+    EXPECT_EQ(Number(r.out, "score"), 15) << r.out;
+    // The bot stopped: the next ball waited a second at the player's point.
+    EXPECT_NE(r.out.find("over=1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(hidden) to=player"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(MinigamesThreeScenario, TennisAPressOffTheRacketDoesNotMoveIt) {
+    auto dir = TempDir("tennis-grab");
+    // The racket stands at world (0, -6): canvas (540, 360).
+    auto r = RunPofo(dir, std::string(kTennisOnePlayer) + R"(
+touch down 900 360
+advance 0.1
+touch move 540 360
+advance 0.1
+touch move 300 500
+advance 0.1
+touch up
+advance 0.1
+console tennis
+touch down 540 360
+advance 0.1
+touch move 300 500
+advance 0.1
+touch up
+advance 0.1
+console tennis
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string states = Lines(r.out, "ball=");
+    const size_t second = states.find('\n') + 1;
+    EXPECT_NE(states.substr(0, second).find("racket=0.00,-6.00"), std::string::npos) << states;
+    EXPECT_NE(states.substr(second).find("racket=-2.40,-4.60"), std::string::npos) << states;
+}
+
+}  // namespace
