@@ -2,6 +2,7 @@
 // bot or by scripted touches, with a screenshot mid-play.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -127,6 +128,73 @@ console tennis
     const size_t second = states.find('\n') + 1;
     EXPECT_NE(states.substr(0, second).find("racket=0.00,-6.00"), std::string::npos) << states;
     EXPECT_NE(states.substr(second).find("racket=-2.40,-4.60"), std::string::npos) << states;
+}
+
+}  // namespace
+
+namespace {
+
+const char* kHockeyOnePlayer = R"(
+advance 4
+console need energy 1
+console minigame start 14
+advance 0.5
+expect scene == PofoHockey
+tap MinigameCanvas/StartMenu/Players
+tap MinigameCanvas/StartMenu/Card/Play
+advance 0.5
+)";
+
+TEST(MinigamesThreeScenario, HockeyTheBotScoresWithinTwoMinutes) {
+    auto dir = TempDir("hockey-bot");
+    const std::string shot = dir + "/hockey.png";
+    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+console bot hockey 1
+advance 1.2
+screenshot )" + shot + R"(
+advance 120
+console hockey
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("Hockey bot: scored 1 after ([0-9.]+) s"))) << r.err;
+    // The clock counts from launch: 5 s in the house and the menu before the bot starts.
+    EXPECT_LT(std::stod(m[1]) - 5.0, 120.0);
+    EXPECT_EQ(Number(r.out, "score"), 1) << r.out;
+    EXPECT_NE(r.out.find("over=0"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(MinigamesThreeScenario, HockeyAPuckSentIntoThePlayersGoalEndsTheGame) {
+    auto dir = TempDir("hockey-concede");
+    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+console minigame state
+console hockey puck 0 -6.7 0 -25
+advance 0.5
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string states = Lines(r.out, "score=");
+    EXPECT_EQ(states, "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n") << r.out;
+}
+
+TEST(MinigamesThreeScenario, HockeyThePuckStaysOnTheTableThroughAHundredFastSweeps) {
+    auto dir = TempDir("hockey-sweeps");
+    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+console bot hockey sweep 100
+advance 7
+console hockey
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Hockey bot: swept 100 times"), std::string::npos) << r.err;
+    EXPECT_EQ(Number(r.out, "escapes"), 0) << r.out;
+    EXPECT_EQ(r.err.find("Puck left the table"), std::string::npos) << r.err;
+    std::smatch m;
+    const std::string state = Lines(r.out, "puck=");
+    ASSERT_TRUE(std::regex_search(state, m, std::regex("puck=(-?[0-9.]+),(-?[0-9.]+)"))) << r.out;
+    EXPECT_LE(std::fabs(std::stod(m[1])), 4.8) << state;
+    EXPECT_LE(std::fabs(std::stod(m[2])), 8.4) << state;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // Pofo Tennis (minigame 10): a stadium court in perspective, Pofo's racket at the bottom and
 // a differently coloured Pofo's at the top; the ball shows where it will land.
-#include <memory>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -14,6 +12,7 @@
 #include "game/minigames/framework/MinigameSettings.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/framework/OnePandTwoP.h"
+#include "game/minigames/games/duel/CourtSprite.h"
 #include "game/minigames/games/duel/PlayersSwitch.h"
 #include "game/minigames/games/tennis/TennisArt.h"
 #include "game/minigames/games/tennis/TennisBall.h"
@@ -29,36 +28,22 @@ using engine::Vec2;
 
 constexpr float kViewHalfHeight = 9.6f;  // 1 world unit = 100 reference pixels
 
-SpriteRenderer& Sprite(GameObject& on, const engine::Drawing& drawing, Vec2 size, int order) {
-    auto& s = on.AddComponent<SpriteRenderer>();
-    s.drawing = std::shared_ptr<const engine::Drawing>(&drawing, [](const engine::Drawing*) {});
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
-GameObject& Child(GameObject& parent, const char* name, Vec2 local) {
-    GameObject& g = GameObject::Create(name, &parent.transform());
-    g.transform().SetLocalPosition({local.x, local.y, 0.f});
-    return g;
-}
-
 // A racket with its holder: Pofo (tinted for the opponent) behind the tilted picture.
 TennisRacket& BuildSide(const char* name, bool player, Vec2 at, float size) {
     GameObject& side = GameObject::Create(name);
     side.SetTag(player ? "Player" : "Enemy");
     side.transform().SetPosition({at.x, at.y, 0.f});
-    GameObject& pofo = Child(side, "Pofo", {size * 0.55f, player ? -size * 0.55f : size * 0.35f});
-    SpriteRenderer& body = Sprite(pofo, art::PofoWhole(), {size * 1.1f, size * 1.1f}, player ? 14 : 2);
+    GameObject& pofo = CourtChild(side, "Pofo", {size * 0.55f, player ? -size * 0.55f : size * 0.35f});
+    SpriteRenderer& body = CourtSprite(pofo, art::PofoWhole(), {size * 1.1f, size * 1.1f}, player ? 14 : 2);
     if (!player) body.material.SetFloat(art::kPofoHue, 0.5f);
-    GameObject& picture = Child(side, "Racket", {0.f, 0.f});
-    Sprite(picture, art::TennisRacketPicture(player), {size, size * 1.3f}, player ? 15 : 3);
+    GameObject& picture = CourtChild(side, "Racket", {0.f, 0.f});
+    CourtSprite(picture, art::TennisRacketPicture(player), {size, size * 1.3f}, player ? 15 : 3);
     picture.transform().SetLocalEulerAngles({0.f, 0.f, player ? 20.f : -20.f});
     auto& racket = side.AddComponent<TennisRacket>();
     racket.isTop = !player;
     racket.racket = &picture;
     GameObject& marker = GameObject::Create(player ? "PlayerMarker" : "EnemyMarker");
-    Sprite(marker, art::TennisMarker(), {size * 0.9f, size * 0.9f}, player ? 2 : 1);
+    CourtSprite(marker, art::TennisMarker(), {size * 0.9f, size * 0.9f}, player ? 2 : 1);
     marker.SetActive(false);
     racket.inidicationSprite = &marker;
     return racket;
@@ -79,7 +64,7 @@ void ApplyTennisMode(bool onePlayer) {
     ball->twoPlayers = !onePlayer;
     bottom->grip.half = onePlayer ? CourtHalf::Any : CourtHalf::Bottom;
     top->grip.half = CourtHalf::Top;
-    top->canMove = !onePlayer;
+    top->SetEnabled(!onePlayer);  // the computer moves it with one player
     if (TennisEnemy::instance) TennisEnemy::instance->SetEnabled(onePlayer);
     if (onePlayer) top->HideIndicationSprite();
     else if (ball->moveToEnemy) top->SetIndicationSprite();
@@ -102,10 +87,10 @@ void BuildTennisScene(engine::Scene&) {
     MinigameScreens screens = BuildMinigameScreens(settings);
 
     GameObject& court = GameObject::Create("Court");
-    Sprite(court, art::TennisCourt(), {19.2f, 19.2f}, -10);
+    CourtSprite(court, art::TennisCourt(), {19.2f, 19.2f}, -10);
     GameObject& net = GameObject::Create("Net");
     net.transform().SetPosition({0.f, -1.2f, 0.f});
-    Sprite(net, art::TennisNet(), {9.4f, 0.9f}, 5);
+    CourtSprite(net, art::TennisNet(), {9.4f, 0.9f}, 5);
 
     TennisRacket& bottom = BuildSide("PlayerRacket", true, {0.f, -6.f}, 1.7f);
     bottom.randPos = {{-3.8f, -7.f}, {3.8f, -4.4f}};
@@ -129,7 +114,7 @@ void BuildTennisScene(engine::Scene&) {
     ballObject.SetActive(false);
     ballObject.transform().SetPosition({0.f, -5.6f, 0.f});
     auto& ball = ballObject.AddComponent<TennisBall>();
-    ball.sprite = &Sprite(ballObject, art::TennisBallPicture(), {0.64f, 0.64f}, 20);
+    ball.sprite = &CourtSprite(ballObject, art::TennisBallPicture(), {0.64f, 0.64f}, 20);
     ball.speed = tuning.speed;
     ball.rotSpeed = tuning.rotSpeed;
     ball.player = &bottom;
