@@ -1,0 +1,56 @@
+// One headless frame of each touch minigame in play: Pofo Find, Pofo Tennis (ball in flight,
+// the computer's racket following) and Pofo Hockey (puck, paddles and rails in the solver).
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/store/Store.h"
+#include "engine/store/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "game/minigames/framework/MinigameMenu.h"
+#include "game/minigames/framework/MinigameRegistry.h"
+#include "game/minigames/games/hockey/HockeyPieces.h"
+
+using namespace engine;
+using namespace pofo;
+
+namespace {
+
+void OpenGame(int id) {
+    Log::SetStderr(false);
+    World::Clear();
+    Tweens::KillAll();
+    Time::Reset();
+    Random::Seed(3);
+    Prefs::Install(Store::InMemory());
+    Prefs::SetInt("TwoPlayers" + std::to_string(id), 0);
+    const MinigameDefinition* game = MinigameRegistry::Find(id);
+    SceneManager::ClearBuildList();
+    SceneManager::RegisterAt(id, game->sceneName, game->build);
+    SceneManager::LoadSceneImmediate(id);
+    World::RunFrame(1.0 / 60);
+    MinigameMenu::instance->StartMinigame();
+    for (int i = 0; i < 60; ++i) World::RunFrame(1.0 / 60);
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    const int id = int(state.range(0));
+    OpenGame(id);
+    int frames = 0;
+    for (auto _ : state) {
+        World::RunFrame(1.0 / 60);
+        // Keep the hockey puck moving: a frame with it resting would flatter the solver.
+        if (id == 14 && ++frames % 120 == 0 && HockeyPuck::instance && HockeyPuck::instance->body)
+            HockeyPuck::instance->body->SetVelocity({7.f, -9.f});
+    }
+    World::Clear();
+}
+BENCHMARK(BM_GameFrame)->Arg(11)->Arg(10)->Arg(14)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+BENCHMARK_MAIN();
