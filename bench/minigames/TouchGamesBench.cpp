@@ -1,4 +1,5 @@
-// One headless frame of each touch minigame in play: Pofo Find, Pofo Tennis (ball in flight,
+// One headless frame of each touch minigame in play: Pofo Find, Pofo Pizza (a pizza on the belt),
+// Pofo Tennis (ball in flight,
 // the computer's racket following) and Pofo Hockey (puck, paddles and rails in the solver).
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void BM_GameFrame(benchmark::State& state) {
     }
     World::Clear();
 }
-BENCHMARK(BM_GameFrame)->Arg(11)->Arg(10)->Arg(14)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameFrame)->Arg(11)->Arg(10)->Arg(14)->Arg(25)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 BENCHMARK_MAIN();

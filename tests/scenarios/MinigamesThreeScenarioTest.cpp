@@ -198,3 +198,89 @@ console hockey
 }
 
 }  // namespace
+
+namespace {
+
+// The first pizza comes on at play; its centre is at canvas x = 540 - 760 + 76 t after t s,
+// on the belt at y 900. The ketchup bottle's middle is at (150, 570), the cheese's at (790, 530).
+const char* kPizzaOpen = R"(
+advance 4
+console need energy 1
+console minigame start 25
+advance 0.5
+expect scene == PofoPizza
+tap MinigameCanvas/StartMenu/Card/Play
+)";
+
+TEST(MinigamesThreeScenario, PizzaAScriptedBaseOrderScoresOne) {
+    auto dir = TempDir("pizza-script");
+    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+advance 8
+touch down 150 570
+advance 0.05
+touch move 420 900
+advance 1.2
+touch up
+console pizza
+touch down 790 530
+advance 0.05
+touch move 470 900
+advance 0.1
+touch up
+console pizza
+advance 2
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string states = Lines(r.out, "order=");
+    EXPECT_NE(states.find("order=MARGARITA wants=Tomato,cheese=1,pepperonis=0,meatballs=0,peppers=0 sauce=1.00 cheese=0"),
+              std::string::npos) << states;
+    EXPECT_NE(states.find("sauce=1.00 cheese=1"), std::string::npos) << states;
+    EXPECT_NE(r.out.find("score=1 clock=1.02 over=0 panel=playing"), std::string::npos) << r.out;
+}
+
+TEST(MinigamesThreeScenario, PizzaTheBotMakesTenPizzasAndThenIdlingLoses) {
+    auto dir = TempDir("pizza-bot");
+    const std::string shot = dir + "/pizza.png";
+    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+advance 0.5
+console bot pizza 10
+advance 6
+screenshot )" + shot + R"(
+advance 120
+console pizza
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Pizza bot: made 10 pizzas, clock 1.20"), std::string::npos) << r.err;
+    // The eleventh pizza went by untouched.
+    EXPECT_NE(r.out.find("order=none count=11 made=10"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("score=10 clock=1.00 over=1"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(MinigamesThreeScenario, PizzaDoingNothingLosesAndAReviveBringsAPizzaAtOnce) {
+    auto dir = TempDir("pizza-revive");
+    // The untouched first pizza reaches the end of the belt 20 s after play.
+    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+advance 19.5
+console minigame state
+advance 1
+console minigame state
+console pizza
+console skippers add 1
+tap MinigameCanvas/GameOver/MoreTime/Card/Revive
+advance 1.5
+console minigame state
+console pizza
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(Lines(r.out, "score="), "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n"
+                                      "score=0 clock=1.00 over=0 panel=playing\n") << r.out;
+    const std::string pizzas = Lines(r.out, "order=");
+    EXPECT_NE(pizzas.find("order=none count=1 made=0"), std::string::npos) << pizzas;
+    EXPECT_NE(pizzas.find("order=MARGARITA"), std::string::npos) << pizzas;
+    EXPECT_NE(pizzas.find("count=2 made=0"), std::string::npos) << pizzas;
+}
+
+}  // namespace
