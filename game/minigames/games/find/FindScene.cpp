@@ -10,16 +10,13 @@
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
-#include "game/minigames/framework/MinigameTuning.h"
+#include "game/minigames/framework/MinigameTimeLimit.h"
 #include "game/minigames/framework/TimeToGameOver.h"
 #include "game/minigames/framework/blocks/Decorations.h"
 #include "game/minigames/games/find/FindArt.h"
 #include "game/minigames/games/find/FindScene.h"
 #include "game/minigames/games/find/FindingPofo.h"
-#include "game/ui/TweenAnimation.h"
 #include "game/ui/UiKit.h"
-#include "engine/core/Log.h"
-#include "engine/tween/Tween.h"
 
 namespace pofo {
 namespace {
@@ -30,20 +27,6 @@ using namespace pofo::ui;
 
 constexpr float kTopBarHeight = 330.f;
 
-struct FindTuning {
-    float seconds = 60.f;        // the time limit
-    float reviveSeconds = 20.f;  // the clock after a revive
-};
-
-FindTuning LoadFindTuning() {
-    FindTuning t;
-    std::vector<std::string> errors;
-    LoadTuning("minigames/find.json",
-               {{"seconds", &t.seconds, 5.f, 600.f, true}, {"reviveSeconds", &t.reviveSeconds, 5.f, 600.f, true}}, errors);
-    for (auto& e : errors) engine::Log::Error(e);
-    return t;
-}
-
 RectTransform& Stretched(GameObject& parent, const char* name, float top, float height) {
     RectTransform& rt = Place(parent, name, {0.5f, 1}, {0.5f, 1}, {0, top}, {0, height});
     rt.SetAnchors({0, 1}, {1, 1});
@@ -51,21 +34,11 @@ RectTransform& Stretched(GameObject& parent, const char* name, float top, float 
     return rt;
 }
 
-TimeToGameOver& BuildTopBar(GameObject& playfield, FindingPofo& find) {
+void BuildTopBar(GameObject& playfield, FindingPofo& find, const MinigameScreens& screens, const TimeLimitSettings& limit) {
     RectTransform& bar = Stretched(playfield, "TopBar", 0, kTopBarHeight);
     ArtImage(bar.gameObject(), art::FindTopBar(), true);  // no taps through the bar
     find.upLimit = &bar;
-    RectTransform& clock = Place(bar.gameObject(), "Clock", {0, 0}, {0, 0}, {40, 24}, {330, 130});
-    LabelStyle style;
-    style.size = 50.f;
-    auto& timer = clock.gameObject().AddComponent<TimeToGameOver>();
-    timer.timerText = &Label(clock.gameObject(), TimeToGameOver::Format(60), style);
-    auto& anim = clock.gameObject().AddComponent<TweenAnimation>();
-    anim.clips["LoseMoneyAnim"] = [](GameObject& target) {
-        engine::Tweens::PunchScale(target.transform(), {0.2f, 0.2f, 0}, 0.4f);
-    };
-    timer.timerAnim = &anim;
-    clock.gameObject().SetActive(false);
+    BuildTimeLimit(bar.gameObject(), screens, limit, {0, 0}, {40, 24}, {330, 130});
 
     RectTransform& hint = Place(bar.gameObject(), "Hint", {1, 0}, {1, 0}, {-40, 24}, {560, 130});
     PanelImage(hint.gameObject(), colors::Cream.WithAlpha(0.95f), 50.f);
@@ -77,12 +50,11 @@ TimeToGameOver& BuildTopBar(GameObject& playfield, FindingPofo& find) {
     hintStyle.color = colors::Ink;
     hintStyle.outline = false;
     Label(text.gameObject(), "¡ENCUENTRA A POFO!", hintStyle);
-    return timer;
 }
 
 void BuildFindScene(engine::Scene&) {
     MinigameSettings settings = MinigameSettings::Load("minigames/find.json", kFindId);
-    const FindTuning tuning = LoadFindTuning();
+    const TimeLimitSettings limit = LoadTimeLimit("minigames/find.json");
     MinigameScreens screens = BuildMinigameScreens(settings);
     GameObject& playfield = *screens.playfield;
 
@@ -105,7 +77,7 @@ void BuildFindScene(engine::Scene&) {
     auto& find = logic.AddComponent<FindingPofo>();
     find.img = &image;
     find.background = &rotator;
-    TimeToGameOver& clock = BuildTopBar(playfield, find);
+    BuildTopBar(playfield, find, screens, limit);
 
     RectTransform& flash = Fill(playfield, "Flash");
     SolidImage(flash.gameObject(), engine::colors::White, false);
@@ -116,18 +88,6 @@ void BuildFindScene(engine::Scene&) {
     find.flash = &group;
     logic.SetActive(true);
 
-    TimeToGameOver* timer = &clock;
-    const float seconds = tuning.seconds, revive = tuning.reviveSeconds;
-    screens.menu->onPlay.AddListener([timer, seconds] {
-        timer->secs = seconds;
-        timer->gameObject().SetActive(true);
-    });
-    screens.gameOver->onRevive.AddListener([timer, revive] {
-        timer->StopTimer();
-        timer->gameObject().SetActive(false);
-        timer->secs = revive;
-        timer->gameObject().SetActive(true);
-    });
 }
 
 [[maybe_unused]] const bool registered =
