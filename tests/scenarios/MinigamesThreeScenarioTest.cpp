@@ -284,3 +284,46 @@ console pizza
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MinigamesThreeScenario, BarberTheBotShavesACustomerAndTheClockEndsTheGame) {
+    auto dir = TempDir("barber-bot");
+    const std::string shot = dir + "/barber.png";
+    auto r = RunPofo(dir, R"(
+advance 4
+console need energy 1
+console minigame start 6
+advance 0.5
+expect scene == FenkoBarber
+tap MinigameCanvas/StartMenu/Card/Play
+advance 1
+console barber
+console bot barber 1
+advance 1.4
+screenshot )" + shot + R"(
+advance 8.6
+console barber
+console minigame state
+advance 51
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Barber bot: 1 customers"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Correct with "), std::string::npos) << r.err;
+    const std::string states = Lines(r.out, "customer=");
+    // Seat 0 first; within ten seconds the customer is done and the other seat has a face.
+    EXPECT_NE(states.find("served=0 xl=0 seat=0"), std::string::npos) << states;
+    EXPECT_NE(states.find("served=1"), std::string::npos) << states;
+    EXPECT_NE(states.find("seat=1"), std::string::npos) << states;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(states, m, std::regex("served=1 xl=. seat=1"))) << states;
+    ASSERT_TRUE(std::regex_search(states, m, std::regex("\\n.*hair=([0-9]+) served=1"))) << states;
+    EXPECT_GT(std::stoi(m[1]), 1000) << "a new face, full of hair";
+    const std::string panels = Lines(r.out, "score=");
+    EXPECT_NE(panels.find("over=0 panel=playing"), std::string::npos) << panels;
+    EXPECT_NE(panels.find("over=1 panel=revive"), std::string::npos) << panels;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
