@@ -16,8 +16,10 @@ struct State {
     bool inFrame = false;
 };
 
+// Never destroyed: at exit the display may already be gone (an X server that died), and
+// closing a window or device then can block forever. The system reclaims them.
 State& S() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 

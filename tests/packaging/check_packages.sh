@@ -113,11 +113,12 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 
 # The entry's command line, as a menu would run it, on a private X display.
-display=120
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number: two runs at once never share one.
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+display=""
+for _ in $(seq 100); do display="$(tr -dc 0-9 <"$work/display" 2>/dev/null)"; [ -n "$display" ] && [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+[ -n "$display" ] || fail "Xvfb did not start"
 # launch_entry DESKTOP_FILE GAMES_DIR HOME: runs the entry's command as a menu would, with
 # GAMES_DIR on PATH, and checks its window: title, class, icon, orderly quit on SIGTERM.
 launch_entry() {
@@ -137,7 +138,12 @@ launch_entry() {
     fail "no window titled Pofo from '$exec_line': $(cat "$work/window.log")"
     return
   fi
-  props="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>&1 | head -c 400)"
+  # The icon is set at boot, a moment after the window maps: on a busy machine, wait for it.
+  for _ in $(seq 100); do
+    props="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>&1 | head -c 400)"
+    grep -q 'Icon (64 x 64)' <<<"$props" && break
+    sleep 0.1
+  done
   grep -q 'WM_CLASS.*"pofo"' <<<"$props" || fail "window class is not pofo (StartupWMClass): $props"
   grep -q 'Icon (64 x 64)' <<<"$props" || fail "window has no 64 px icon: $props"
   kill -TERM "$game"

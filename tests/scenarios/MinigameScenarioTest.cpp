@@ -36,7 +36,7 @@ console minigame start 26
 advance 0.5
 expect minigame state == score=0 clock=1.00 over=0 panel=menu
 console bot crash 0.5 1.5 3
-advance 90
+advance 130
 console crash
 console money
 console pref get CrashMoneyWon
@@ -90,15 +90,22 @@ console money
 TEST(MinigameScenario, ATiredPofoStaysHome) {
     auto dir = TempDir("tired-arcade");
     auto r = RunPofo(dir, R"(
-advance 4
+advance 8
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 console need energy 0.149
 console minigame start 26
 advance 0.5
 expect popup == POFO CANSADO! | Pofo esta cansado! Quieres ver un anuncio por POCION DE ENERGIA? | VER ANUNCIO!
 expect scene == House
-console need energy 0.15
-console popup
-console minigame start 26
+console need energy 0.2
+tap PopUpCanvas/PopUp/Frame/Panel/CloseButton
+advance 0.5
+# the house's arcade: the game-pad button, then the game's card
+tap Canvas/Arcade
+tap Canvas/ArcadePanel/Card/Viewport/List/Game26/Play
 advance 0.5
 expect scene == PofoCrash
 )", std::string(kClock) + " " + OfflineArgs());

@@ -64,7 +64,25 @@ void Wash(Canvas& c, const Material& m, Vec2 area) {
            Paint::Radial(center, radii, {{0.f, tint.WithAlpha(0.f)}, {0.55f, tint.WithAlpha(0.05f)}, {1.f, tint.WithAlpha(0.75f)}}));
 }
 
+void Pad(Canvas& c, const Material&, Vec2) {
+    Path body;
+    body.MoveTo({30.f, 52.f}).CubicTo({34.f, 36.f}, {50.f, 34.f}, {64.f, 40.f}).CubicTo({78.f, 34.f}, {94.f, 36.f}, {98.f, 52.f});
+    body.CubicTo({106.f, 80.f}, {112.f, 100.f}, {98.f, 104.f}).CubicTo({88.f, 107.f}, {82.f, 92.f}, {74.f, 84.f});
+    body.LineTo({54.f, 84.f}).CubicTo({46.f, 92.f}, {40.f, 107.f}, {30.f, 104.f}).CubicTo({16.f, 100.f}, {22.f, 80.f}, {30.f, 52.f}).Close();
+    IconShape(c, body, 36.f, 106.f, {Color::Hex(0xB79CFF), Color::Hex(0x7A55E0), palette::Ink, 6.f, 0.25f});
+    c.Fill(Path::RoundedRect({38.f, 56.f, 22.f, 8.f}, 3.f), palette::White);
+    c.Fill(Path::RoundedRect({45.f, 49.f, 8.f, 22.f}, 3.f), palette::White);
+    c.Fill(Path::Circle({82.f, 54.f}, 6.f), Color::Hex(0xFF6B8B));
+    c.Fill(Path::Circle({92.f, 64.f}, 6.f), Color::Hex(0xFFD84A));
+    Gloss(c, {48.f, 44.f}, {14.f, 5.f}, -10.f, 0.6f);
+}
+
 }  // namespace
+
+const engine::Drawing& ArcadeIcon() {
+    static const engine::Drawing d{"minigame/arcade", {128.f, 128.f}, Pad, kNoInputs};
+    return d;
+}
 
 const engine::Drawing& PauseIcon() {
     static const engine::Drawing d{"minigame/pause", {128.f, 128.f}, Pause, kNoInputs};

@@ -9,5 +9,7 @@ const engine::Drawing& PauseIcon();
 const engine::Drawing& MinigameMascot();
 const engine::Drawing& CountdownRing();
 const engine::Drawing& BonusWash();
+// A game pad: the house's way into the arcade.
+const engine::Drawing& ArcadeIcon();
 
 }  // namespace pofo::art
