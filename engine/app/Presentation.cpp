@@ -102,6 +102,10 @@ bool Presentation::Screenshot(const std::string& path) {
         Log::Error("Screenshot: the renderer gave no pixels");
         return false;
     }
+    // The screen is opaque; blending leaves the alpha channel a little under full where
+    // translucent sprites were drawn, which image viewers show as pale boxes.
+    Color8* p = pixels->Data();
+    for (std::size_t i = 0, n = std::size_t(pixels->Width()) * std::size_t(pixels->Height()); i < n; ++i) p[i].a = 255;
     return SavePng(*pixels, path);
 }
 
