@@ -65,4 +65,61 @@ console money
     EXPECT_TRUE(std::filesystem::exists(dir + "/wood.png"));
 }
 
+TEST(MinigamesFourScenario, MinerDigsDefusesEveryExplosiveAndPlaysOnAfterARevive) {
+    auto dir = TempDir("miner-bot");
+    auto r = RunPofo(dir, Enter(28) + R"(
+console miner dig
+advance 0.4
+console miner dig
+advance 0.4
+console miner dig
+advance 0.4
+console miner dig
+advance 0.4
+console miner dig
+advance 0.4
+expect minigame state == score=5 clock=1.00 over=0 panel=playing
+console bot miner 200
+advance 30
+screenshot )" + dir + R"(/miner.png
+advance 90
+console miner
+console minigame state
+console miner top tnt
+console miner dig
+advance 0.5
+console minigame state
+console miner dig
+advance 0.5
+console miner
+console skippers add 1
+tap MinigameCanvas/GameOver/MoreTime/Card/Revive
+advance 0.5
+console miner top stone
+console miner dig
+advance 0.5
+console miner
+console minigame state
+)", kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    // The bot dug its 200 and every explosive on the way was defused, never dug armed.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("digs=205 top=\\w+ mining=\\d shield=0"))) << r.out;
+    const std::regex state("score=([0-9]+) clock=[0-9.]+ over=([01]) panel=(\\w+)");
+    std::vector<std::smatch> states;
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), state); it != std::sregex_iterator(); ++it) states.push_back(*it);
+    ASSERT_EQ(states.size(), 3u) << r.out;
+    const int afterBot = std::stoi(states[0][1]);
+    EXPECT_EQ(states[0][2], "0") << "the bot never blew up";
+    EXPECT_GE(afterBot, 5 + 200) << r.out;
+    // The armed explosive ended the game and scored nothing; a dig in the revive window did nothing.
+    EXPECT_EQ(states[1][2], "1");
+    EXPECT_EQ(std::stoi(states[1][1]), afterBot);
+    EXPECT_EQ(Field(r.out, "digs"), 207) << r.out;
+    // Revived: the next dig scores again.
+    EXPECT_EQ(states[2][2], "0");
+    EXPECT_EQ(std::stoi(states[2][1]), afterBot + 1);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/miner.png"));
+}
+
 }  // namespace
