@@ -26,6 +26,8 @@
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/platform/Orientation.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Microphone.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
@@ -193,6 +195,14 @@ int App::Main() {
     RegisterScriptCommands();
     if (!options_.headless && !Presentation::OpenWindow())
         Log::Error("No game window could be opened; the game runs without one");
+    // Headless, the screen turns as a phone would when a scene asks for landscape, so its
+    // layout, touches and screenshots are the landscape ones.
+    if (options_.headless)
+        Orientation::SetWindowShaper([](bool landscape) {
+            const int w = landscape ? 1920 : 1080, h = landscape ? 1080 : 1920;
+            Screen::SetSize(w, h);
+            Orientation::WindowResized(w, h);
+        });
     if (!Launch()) {
         // The reason went to the log; this is for the player.
         std::cerr << refusal_ << "\n";

@@ -1,5 +1,7 @@
 #include "engine/app/Presentation.h"
 
+#include "engine/input/Screen.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/ImageIO.h"
 #include "engine/platform/AppWindow.h"
@@ -80,8 +82,10 @@ bool Presentation::Screenshot(const std::string& path) {
         r.EndFrame();
         pixels = r.ReadPixels();
     } else {
-        if (!S().offscreen) {
-            S().offscreen = SdlRenderer::OpenOffscreen({1080, 1920});
+        // The screen's own size: portrait, or landscape while a scene has turned it.
+        const Vec2i size{Screen::width(), Screen::height()};
+        if (!S().offscreen || S().offscreen->OutputSize().x != size.x || S().offscreen->OutputSize().y != size.y) {
+            S().offscreen = SdlRenderer::OpenOffscreen(size, size.x > size.y ? Renderer::kLandscapeCanvas : Renderer::kPortraitCanvas);
             if (!S().offscreen) return false;
         }
         S().offscreen->BeginFrame(kBackdrop);

@@ -158,7 +158,6 @@ void BuildMinerScene(engine::Scene&) {
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     GameObject& field = *screens.playfield;
     ArtImage(field, art::MinerBackdrop());
-    field.AddComponent<UiShakeFollower>();
 
     GameObject& logic = GameObject::Create("Miner", &field.transform());
     logic.SetActive(false);

@@ -142,7 +142,6 @@ void BuildWoodScene(engine::Scene&) {
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     GameObject& field = *screens.playfield;
     ArtImage(field, art::WoodBackdrop());
-    field.AddComponent<UiShakeFollower>();
 
     GameObject& logic = GameObject::Create("Wood", &field.transform());
     logic.SetActive(false);
