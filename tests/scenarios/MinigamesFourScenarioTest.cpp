@@ -2,6 +2,7 @@
 // through the input queue, with a screenshot of each mid-play.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -120,6 +121,53 @@ console minigame state
     EXPECT_EQ(states[2][2], "0");
     EXPECT_EQ(std::stoi(states[2][1]), afterBot + 1);
     EXPECT_TRUE(std::filesystem::exists(dir + "/miner.png"));
+}
+
+TEST(MinigamesFourScenario, FutbolGoalsBothWaysAndTheBotScoresWithinTwoMinutes) {
+    auto dir = TempDir("futbol");
+    // A ball placed just in front of the rival's net rolls in: a point, and it is back in
+    // the middle two seconds later. Then the bot plays; then a ball sent into Pofo's own net.
+    auto r = RunPofo(dir, Enter(12) + R"(
+console futbol ball 6.5 -1.2 7 0
+advance 1
+console futbol
+advance 1.5
+console futbol
+console minigame state
+console bot futbol
+advance 2
+screenshot )" + dir + R"(/futbol.png
+advance 118
+console futbol
+console minigame state
+)", kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::regex line("goals=([0-9]+) ownGoals=([0-9]+) ball=(-?[0-9.]+),(-?[0-9.]+) inPlay=([01])");
+    std::vector<std::smatch> states;
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), line); it != std::sregex_iterator(); ++it) states.push_back(*it);
+    // The placing, one second on, two and a half, after the bot.
+    ASSERT_EQ(states.size(), 4u) << r.out;
+    EXPECT_EQ(states[1][1], "1") << r.out;
+    EXPECT_EQ(states[1][5], "0") << "the ball is away after the goal";
+    EXPECT_EQ(states[2][5], "1") << "and back after two seconds";
+    EXPECT_LT(std::fabs(std::stof(states[2][3])), 0.5f) << r.out;
+    EXPECT_NE(r.out.find("score=1 clock=1.00 over=0 panel=playing"), std::string::npos) << r.out;
+    // The bot scored at least once more within its two minutes.
+    EXPECT_GE(std::stoi(states[3][1]), 2) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/futbol.png"));
+}
+
+TEST(MinigamesFourScenario, AnOwnGoalEndsTheFutbolGame) {
+    auto dir = TempDir("futbol-own-goal");
+    auto r = RunPofo(dir, Enter(12) + R"(
+console futbol ball -6.5 -1.2 -7 0
+advance 1
+console futbol
+console minigame state
+)", kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(Field(r.out, "ownGoals"), 1) << r.out;
+    EXPECT_NE(r.out.find("score=0 clock=1.00 over=1 panel=revive"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -262,21 +262,22 @@ std::string State() {
 }  // namespace
 
 void RegisterFutbolConsole() {
-    engine::Console::Register("futbol", "[team N | ball X Y]", [](const engine::Console::Args& a) -> std::string {
+    engine::Console::Register("futbol", "[team N | ball X Y [VX VY]]", [](const engine::Console::Args& a) -> std::string {
         if (a.size() == 2 && a[0] == "team") {
             const int t = engine::ParseIntArg(a[1]);
             if (t < 1 || t > kFutbolTeamCount) throw engine::ConsoleError("futbol team: 1 to 8");
             if (TeamPicker::instance) TeamPicker::instance->Choose(FutbolTeam(t));
             else FutbolTeams::Save(FutbolTeam(t));
-        } else if (a.size() == 3 && a[0] == "ball") {
+        } else if ((a.size() == 3 || a.size() == 5) && a[0] == "ball") {
             SoccerBall* b = SoccerBall::instance;
             if (!b || !b->rb) throw engine::ConsoleError("Pofo Futbol is not open");
             const engine::Vec2 p{engine::ParseFloatArg(a[1]), engine::ParseFloatArg(a[2])};
             b->rb->SetPosition(p);
             b->transform().SetPosition({p.x, p.y, 0});
-            b->rb->SetVelocity({0, 0});
+            b->rb->SetVelocity(a.size() == 5 ? engine::Vec2{engine::ParseFloatArg(a[3]), engine::ParseFloatArg(a[4])}
+                                             : engine::Vec2{0, 0});
         } else if (!a.empty()) {
-            throw engine::ConsoleError("usage: futbol [team N | ball X Y]");
+            throw engine::ConsoleError("usage: futbol [team N | ball X Y [VX VY]]");
         }
         return State();
     });
