@@ -194,7 +194,32 @@ void KickGlyph(Canvas& c, const Material& m, Vec2 a) {
 }
 
 
+template <int Kind>
+void Cup(Canvas& c, const Material&, Vec2) {
+    const Color metal[3][3] = {{Color::Hex(0xF2B27A), Color::Hex(0xB8733A), Color::Hex(0x6E3F1A)},
+                               {Color::Hex(0xF4F7FB), Color::Hex(0xAAB4C3), Color::Hex(0x5C6778)},
+                               {Color::Hex(0xFFF1A8), Color::Hex(0xFFC21A), Color::Hex(0x9A6A00)}};
+    const IconLook look{metal[Kind][0], metal[Kind][1], metal[Kind][2], 6.f, 0.3f};
+    Path bowl;
+    bowl.MoveTo({28.f, 16.f}).LineTo({100.f, 16.f}).CubicTo({100.f, 60.f}, {86.f, 78.f}, {64.f, 80.f});
+    bowl.CubicTo({42.f, 78.f}, {28.f, 60.f}, {28.f, 16.f}).Close();
+    c.Stroke(Path::Ellipse({26.f, 38.f}, {14.f, 16.f}), 8.f, metal[Kind][2]);
+    c.Stroke(Path::Ellipse({102.f, 38.f}, {14.f, 16.f}), 8.f, metal[Kind][2]);
+    IconShape(c, Path::RoundedRect({56.f, 78.f, 16.f, 22.f}, 4.f), 78.f, 100.f, look);
+    IconShape(c, Path::RoundedRect({36.f, 98.f, 56.f, 18.f}, 6.f), 98.f, 116.f, look);
+    IconShape(c, bowl, 16.f, 80.f, look);
+    c.Fill(Path::Star({64.f, 44.f}, 14.f, 6.f, 5, 0.f), metal[Kind][0]);
+    Gloss(c, {46.f, 32.f}, {10.f, 5.f}, -60.f, 0.7f);
+}
+
 }  // namespace
+
+const engine::Drawing& FutbolCup(int kind) {
+    static const engine::Drawing d[3] = {{"futbol/cup0", {128.f, 128.f}, Cup<0>, kNoInputs},
+                                         {"futbol/cup1", {128.f, 128.f}, Cup<1>, kNoInputs},
+                                         {"futbol/cup2", {128.f, 128.f}, Cup<2>, kNoInputs}};
+    return d[kind < 0 || kind > 2 ? 0 : kind];
+}
 
 #define POFO_TEAM_DRAWINGS(kind, fn, size)                                                                       \
     const engine::Drawing& kind(int team) {                                                                      \

@@ -13,5 +13,6 @@ const engine::Drawing& FutbolFlag(int team);
 const engine::Drawing& FutbolArrow();     // points right
 const engine::Drawing& FutbolJumpGlyph();
 const engine::Drawing& FutbolKickGlyph();
+const engine::Drawing& FutbolCup(int kind);  // 0 bronze, 1 silver, 2 gold
 
 }  // namespace pofo::art

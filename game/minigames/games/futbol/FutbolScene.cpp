@@ -27,7 +27,10 @@
 #include "game/minigames/framework/blocks/InstantButton.h"
 #include "game/minigames/games/futbol/EnemySoccerInput.h"
 #include "game/minigames/games/futbol/FutbolArt.h"
+#include "game/minigames/games/futbol/FutbolGameMode.h"
 #include "game/minigames/games/futbol/FutbolMatch.h"
+#include "game/minigames/games/futbol/FutbolTournamentView.h"
+#include "game/minigames/games/futbol/TournamentManager.h"
 #include "game/minigames/games/futbol/FutbolScene.h"
 #include "game/minigames/games/futbol/FutbolTeam.h"
 #include "game/minigames/games/futbol/GameTeamShirt.h"
@@ -166,10 +169,10 @@ void BuildButtons(GameObject& field, PlayerSoccerInput& input) {
 
 // A team badge: the flag and the name under it.
 engine::ui::Image& Badge(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, engine::ui::Text*& label) {
-    RectTransform& rt = Place(parent, name, anchor, anchor, at, {240, 220});
+    RectTransform& rt = Place(parent, name, anchor, anchor, at, {260, 250});
     RectTransform& flag = Place(rt.gameObject(), "Flag", {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 134});
     auto& image = ArtImage(flag.gameObject(), art::FutbolFlag(1));
-    RectTransform& text = Place(rt.gameObject(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 0}, {240, 70});
+    RectTransform& text = Place(rt.gameObject(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 110});
     LabelStyle style;
     style.size = 40.f;
     label = &Label(text.gameObject(), "", style);
@@ -218,8 +221,8 @@ struct TeamPicker : engine::Component {
 };
 
 // Beside the start menu's card: the team Pofo plays for, with arrows to change it.
-void BuildPicker(GameObject& menu, TeamPicker& picker) {
-    RectTransform& strip = Place(menu, "Team", {0, 0.5f}, {0, 0.5f}, {40, 40}, {440, 420});
+GameObject& BuildPicker(GameObject& menu, TeamPicker& picker) {
+    RectTransform& strip = Place(menu, "Team", {0, 0.5f}, {0, 0.5f}, {40, 0}, {440, 700});
     PanelImage(strip.gameObject(), colors::Cream, 60.f);
     LabelStyle style;
     style.size = 46.f;
@@ -227,21 +230,22 @@ void BuildPicker(GameObject& menu, TeamPicker& picker) {
     style.outline = false;
     RectTransform& title = Place(strip.gameObject(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -20}, {400, 70});
     Label(title.gameObject(), "TU EQUIPO", style);
-    RectTransform& flag = Place(strip.gameObject(), "Flag", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {200, 134});
+    RectTransform& flag = Place(strip.gameObject(), "Flag", {0.5f, 1}, {0.5f, 1}, {0, -110}, {200, 134});
     picker.flag = &ArtImage(flag.gameObject(), art::FutbolFlag(1));
-    RectTransform& name = Place(strip.gameObject(), "Name", {0.5f, 0}, {0.5f, 0}, {0, 30}, {400, 80});
+    RectTransform& name = Place(strip.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -250}, {400, 80});
     style.size = 56.f;
     picker.name = &Label(name.gameObject(), "", style);
     TeamPicker* p = &picker;
     for (int dir : {-1, 1}) {
-        RectTransform& rt = Place(strip.gameObject(), dir < 0 ? "Previous" : "Next", {dir < 0 ? 0.f : 1.f, 0.5f},
-                                  {dir < 0 ? 0.f : 1.f, 0.5f}, {dir * -14.f, 10}, {100, 100});
+        RectTransform& rt = Place(strip.gameObject(), dir < 0 ? "Previous" : "Next", {dir < 0 ? 0.f : 1.f, 1},
+                                  {dir < 0 ? 0.f : 1.f, 1}, {dir * -14.f, -127}, {100, 100});
         auto& button = ArtButton(rt.gameObject(), colors::Sky, "");
         RectTransform& icon = Fill(rt.gameObject(), "Icon", 26);
         ArtImage(icon.gameObject(), art::FutbolArrow()).raycastTarget = false;
         if (dir < 0) icon.gameObject().transform().SetLocalScale({-1, 1, 1});
         button.onClick.AddListener([p, dir] { p->Step(dir); });
     }
+    return strip.gameObject();
 }
 
 std::string State() {
@@ -256,13 +260,14 @@ std::string State() {
     return "goals=" + std::to_string(m->goals) + " ownGoals=" + std::to_string(m->ownGoals) + " ball=" + at(*b) +
            " inPlay=" + std::to_string(b->inPlay ? 1 : 0) + " outOfReach=" + engine::FormatFixed(b->outOfReach, 1) +
            " pofo=" + at(*m->pofo) + " rival=" + at(*m->enemy) + " team=" + std::to_string(team(m->pofo)) +
-           " rivalTeam=" + std::to_string(team(m->enemy));
+           " rivalTeam=" + std::to_string(team(m->enemy)) + " mode=" + (FutbolGameMode::Tournament() ? "torneo" : "casual");
 }
 
 }  // namespace
 
 void RegisterFutbolConsole() {
-    engine::Console::Register("futbol", "[team N | ball X Y [VX VY]]", [](const engine::Console::Args& a) -> std::string {
+    RegisterTournamentConsole();
+    engine::Console::Register("futbol", "[team N | ball X Y [VX VY] | mode casual|torneo]", [](const engine::Console::Args& a) -> std::string {
         if (a.size() == 2 && a[0] == "team") {
             const int t = engine::ParseIntArg(a[1]);
             if (t < 1 || t > kFutbolTeamCount) throw engine::ConsoleError("futbol team: 1 to 8");
@@ -277,7 +282,12 @@ void RegisterFutbolConsole() {
             b->rb->SetVelocity(a.size() == 5 ? engine::Vec2{engine::ParseFloatArg(a[3]), engine::ParseFloatArg(a[4])}
                                              : engine::Vec2{0, 0});
         } else if (!a.empty()) {
-            throw engine::ConsoleError("usage: futbol [team N | ball X Y [VX VY]]");
+            if (a.size() == 2 && a[0] == "mode" && (a[1] == "casual" || a[1] == "torneo") && FutbolGameMode::instance) {
+                FutbolGameMode::instance->SetMode(a[1] == "torneo" ? FutbolGameMode::GameMode::Torneo
+                                                                   : FutbolGameMode::GameMode::Casual);
+                return State();
+            }
+            throw engine::ConsoleError("usage: futbol [team N | ball X Y [VX VY] | mode casual|torneo]");
         }
         return State();
     });
@@ -311,26 +321,45 @@ void BuildFutbolScene(engine::Scene&) {
     match.pofo = &BuildPlayer("Pofo", -4.f, true, [](GameObject& g) -> SoccerInput& { return g.AddComponent<PlayerSoccerInput>(); });
     match.enemy = &BuildPlayer("Rival", 4.f, false, [](GameObject& g) -> SoccerInput& { return g.AddComponent<EnemySoccerInput>(); });
     if (auto* ai = match.enemy->gameObject().GetComponent<EnemySoccerInput>()) ai->controller = match.enemy;
+    GameObject& field = *screens.playfield;
+    BuildButtons(field, *match.pofo->gameObject().GetComponent<PlayerSoccerInput>());
+    TournamentManager& tournament = BuildTournamentView(field);
+    tournament.ball = match.ball;
+    tournament.pofo = match.pofo;
+    tournament.enemy = match.enemy;
+    tournament.playerShirt = match.pofo->gameObject().GetComponent<GameTeamShirt>();
+    tournament.enemyShirt = match.enemy->gameObject().GetComponent<GameTeamShirt>();
+
+    // Each goal and each turn of the session goes to the mode being played.
     FutbolMatch* m = &match;
-    rivalGoal.onGoal.AddListener([m] { m->PlayerGoal(); });
-    pofoGoal.onGoal.AddListener([m] { m->EnemyGoal(); });
-    screens.gameOver->onRevive.AddListener([m] { m->Restart(); });
+    TournamentManager* t = &tournament;
+    rivalGoal.onGoal.AddListener([m, t] { FutbolGameMode::Tournament() ? t->PlayerGoal() : m->PlayerGoal(); });
+    pofoGoal.onGoal.AddListener([m, t] { FutbolGameMode::Tournament() ? t->EnemyGoal() : m->EnemyGoal(); });
+    screens.gameOver->onRevive.AddListener([m, t] { FutbolGameMode::Tournament() ? t->Replay() : m->Restart(); });
+    screens.gameOver->onTimeOver.AddListener([t] {
+        if (FutbolGameMode::Tournament()) t->Results();
+    });
     // Nobody moves before play starts.
     match.pofo->StopMovement();
     match.enemy->StopMovement();
-    screens.menu->onPlay.AddListener([m] {
+    screens.menu->onPlay.AddListener([m, t] {
+        if (FutbolGameMode::Tournament()) {
+            t->Begin();
+            return;
+        }
         m->pofo->ResetPosition();
         m->enemy->ResetPosition();
     });
-
-    GameObject& field = *screens.playfield;
-    BuildButtons(field, *match.pofo->gameObject().GetComponent<PlayerSoccerInput>());
     TeamPicker& picker = screens.menu->gameObject().AddComponent<TeamPicker>();
     picker.pofo = match.pofo->gameObject().GetComponent<GameTeamShirt>();
     picker.rival = match.enemy->gameObject().GetComponent<GameTeamShirt>();
     picker.pofoFlag = &Badge(field, "PofoTeam", {0.5f, 1}, {-440, -20}, picker.pofoName);
     picker.rivalFlag = &Badge(field, "RivalTeam", {0.5f, 1}, {440, -20}, picker.rivalName);
-    BuildPicker(screens.menu->gameObject(), picker);
+    tournament.playerPointsText = picker.pofoName;
+    tournament.enemyPointsText = picker.rivalName;
+    GameObject& panel = BuildPicker(screens.menu->gameObject(), picker);
+    BuildModeAndCups(panel, tournament);
+    tournament.onTeamsChanged = [&picker] { picker.Show(); };
 }
 
 namespace {
