@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,90 @@ console minigame state
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(Field(r.out, "ownGoals"), 1) << r.out;
     EXPECT_NE(r.out.find("score=0 clock=1.00 over=1 panel=revive"), std::string::npos) << r.out;
+}
+
+// One tournament match played by console: Pofo's goals, the clock run down to its last second.
+std::string Match(const std::string& goals) {
+    std::string out = "console tournament start\n";
+    for (char g : goals) out += std::string("console tournament goal ") + (g == 'p' ? "pofo" : "rival") + "\nadvance 2.5\n";
+    return out + "console tournament time 1\nadvance 1.5\nconsole tournament\n";
+}
+
+const char* kOk = "tap PopUpCanvas/PopUp/Frame/Panel/OkButton\nadvance 0.5\n";
+
+std::string TournamentEntry() {
+    return "advance 4\nconsole need energy 1\nconsole pref set-int GameSelectedTeam 6\n"
+           "console pref set-int FutSelectedGameMode 1\nconsole minigame start 12\nadvance 0.5\n"
+           "tap MinigameCanvas/StartMenu/Card/Play\nadvance 5.5\n";
+}
+
+TEST(MinigamesFourScenario, ATournamentWonStageByStageWithAGoldenGoalInTheSemifinal) {
+    auto dir = TempDir("tournament-won");
+    auto r = RunPofo(dir, TournamentEntry() + R"(
+console text MinigameCanvas/Playfield/Intro/Card/Player/Name
+console text MinigameCanvas/Playfield/Intro/Card/Stage
+)" + Match("p") + R"(
+expect popup == GANASTE EL PARTIDO! | Ganaste el partido de ELIMINATORIAS | Continuar
+)" + kOk + Match("pp") + R"(
+console minigame state
+expect popup == GANASTE EL PARTIDO! | Ganaste el partido de CUARTOS DE FINAL | Continuar
+)" + kOk + Match("pr") + R"(
+console text MinigameCanvas/Playfield/Clock/Text
+console tournament goal pofo
+advance 0.5
+console tournament goal rival
+console tournament
+expect popup == GANASTE EL PARTIDO! | Ganaste el partido de SEMIFINALES | Continuar
+)" + kOk + "screenshot " + dir + "/tournament.png\n" + Match("p") + R"(
+expect popup == GANASTE EL TORNEO! | Ganaste el torneo y ganaste la COPA DE ORO! | Ok!
+)" + kOk + R"(
+advance 3
+console minigame state
+console tournament
+)", kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("ESPAÑA\nELIMINATORIAS\n"), std::string::npos) << r.out;
+    // Quarter-final goals are worth 2 each: 1 + 4 so far.
+    EXPECT_NE(r.out.find("score=5 clock="), std::string::npos) << r.out;
+    // 1-1 at 00:00 in the semifinal: the golden goal, decided by the next goal only.
+    EXPECT_NE(r.out.find("<color=#FFCF00>GOL DE ORO</color>\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stage=2 rival="), std::string::npos);
+    EXPECT_NE(r.out.find("score=2-1 running=0 golden=1 decided=1"), std::string::npos) << r.out;
+    // The final won: a gold cup and no other, the results straight away; 1 + 4 + 8 + 8 points.
+    EXPECT_NE(r.out.find("score=21 clock=1.00 over=1 panel=results"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stage=3 rival="), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.rfind("cups=")).substr(0, 10), "cups=0,0,1") << r.out;
+    // Four different rivals, none of them Spain.
+    std::set<int> rivals;
+    std::regex rival("rival=([0-9]+)");
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), rival); it != std::sregex_iterator(); ++it)
+        rivals.insert(std::stoi((*it)[1]));
+    EXPECT_EQ(rivals.size(), 4u) << r.out;
+    EXPECT_EQ(rivals.count(6), 0u) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/tournament.png"));
+}
+
+TEST(MinigamesFourScenario, LosingTheSemifinalGivesBronzeAndLosingTheFinalSilver) {
+    auto dir = TempDir("tournament-lost");
+    const std::string toSemifinal = Match("p") + kOk + Match("p") + kOk;
+    auto r = RunPofo(dir, TournamentEntry() + toSemifinal + Match("r") + R"(
+advance 7
+console minigame state
+console tournament
+console minigame start 12
+advance 0.5
+tap MinigameCanvas/StartMenu/Card/Play
+advance 5.5
+)" + toSemifinal + Match("p") + kOk + Match("rr") + R"(
+advance 7
+console tournament
+)", kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("over=1 panel=results"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stage=2 rival=") , std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("cups=1,0,0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.rfind("stage=3 rival="), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.rfind("cups=")).substr(0, 10), "cups=1,1,0") << r.out;
 }
 
 }  // namespace
