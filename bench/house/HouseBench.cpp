@@ -1,5 +1,6 @@
-// The real house scene at 1080 x 1920 off-screen: one rendered frame, and one whole frame
-// (game logic, interface, drawing).
+// The real house scene at 1080 x 1920 off-screen: one rendered frame, one whole frame (game
+// logic, interface, drawing), and the logic alone (Pofo's physics included), at rest and
+// while Pofo is thrown about.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderPass.h"
 #include "engine/ui/UiRenderPass.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/pet/PlayerEating.h"
 #include "game/scenes/GameBoot.h"
 
 namespace {
@@ -73,6 +77,24 @@ void BM_HouseLogicFrame(benchmark::State& state) {
     for (auto _ : state) h.app->Frame(1.0 / 60);
 }
 BENCHMARK(BM_HouseLogicFrame)->Unit(benchmark::kMillisecond);
+
+// The same while Pofo is in the air and landing: it is thrown again every second and a half,
+// so the physics step always has a body awake and contacts beginning and ending.
+void BM_HouseLogicFrameThrown(benchmark::State& state) {
+    House& h = TheHouse();
+    engine::Rigidbody2D* pofo = nullptr;
+    if (auto* eating = pofo::PlayerEating::instance()) pofo = eating->gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!pofo) {
+        state.SkipWithError("no pet body in the house");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 90 == 0) pofo->SetVelocity({frame % 180 ? 9.f : -9.f, 30.f});
+        h.app->Frame(1.0 / 60);
+    }
+}
+BENCHMARK(BM_HouseLogicFrameThrown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

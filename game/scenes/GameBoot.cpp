@@ -4,12 +4,16 @@
 #include "engine/app/PrefCommands.h"
 #include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
+#include "game/ai/AiConsole.h"
+#include "game/ai/PiperServer.h"
 #include "engine/physics/Physics2D.h"
 #include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/core/PofoLevel.h"
+#include "game/goals/DailyRewardRoulette.h"
+#include "game/goals/GoalsConsole.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
@@ -26,8 +30,10 @@ void BootGame(engine::App&) {
     // Process-wide statics start clean on every launch (a restart is a new launch).
     EconomySystem::ResetSlots();
     PofoLevel::hasDisplayUpdated = true;
+    DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
+    PiperServer::ResetForLaunch();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
@@ -37,7 +43,9 @@ void BootGame(engine::App&) {
     engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterAiConsoleCommands();
     RegisterMinigameConsoleCommands();
+    RegisterGoalsConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

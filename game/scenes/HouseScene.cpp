@@ -1,22 +1,33 @@
 #include "game/scenes/HouseScene.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AiChatPrefab.h"
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/goals/GoalsScreens.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
+#include "game/pet/AppereanceChanger.h"
+#include "game/pet/EvolutionPromoMode.h"
+#include "game/pet/PetScreens.h"
+#include "game/pet/PlayerExpiredMode.h"
 #include "game/pet/PlayerStatusBars.h"
+#include "game/pet/PofoPrefab.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/HouseHud.h"
 #include "game/ui/LoadingScreenPrefab.h"
-#include "game/ui/PofoIdle.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/PopUpPrefab.h"
 #include "game/ui/ShellContent.h"
@@ -45,19 +56,77 @@ void ApplyDrainSpeeds(PlayerStatusBars& bars) {
     set("happinessDecreaseSpeed", bars.happinessDecreaseSpeed);
 }
 
-// Pofo stands on the rug: three stacked layers so that blinking redraws only the eyes.
-void AddPofo(GameObject& canvas) {
-    RectTransform& pofo = ui::Place(canvas, "Pofo", {0.5f, 0}, {0.5f, 50.f / 512.f}, {0, 330}, {660, 660});
-    engine::ui::Image* eyes = nullptr;
-    const engine::Drawing* layers[] = {&art::PofoBody(), &art::PofoEyes(), &art::PofoMouth()};
-    const char* names[] = {"Body", "Eyes", "Mouth"};
-    for (int i = 0; i < 3; ++i) {
-        RectTransform& layer = ui::Fill(pofo.gameObject(), names[i]);
-        auto& image = ui::ArtImage(layer.gameObject(), *layers[i], i == 0);
-        image.material().SetFloat(art::kMouthShape, float(art::MouthShape::Smile));
-        if (i == 1) eyes = &image;
+// The room and Pofo live in the world, seen by an orthographic camera that maps the
+// portrait reference canvas at 100 canvas units per world unit (the world's origin is the
+// canvas centre); the interface draws over them.
+constexpr float kUnitsHigh = 19.2f, kUnitsWide = 10.8f;
+// Pofo stands on the rug: its feet 330 canvas units above the bottom edge.
+constexpr float kFloorY = 3.3f - kUnitsHigh / 2;
+
+// The room's floor, walls and ceiling Pofo is thrown about in.
+constexpr engine::Vec2 kRoomMin{-kUnitsWide / 2, kFloorY}, kRoomMax{kUnitsWide / 2, kUnitsHigh / 2};
+
+void AddWorld() {
+    // Pofo is about two thirds of a metre tall to the solver, and falls briskly.
+    engine::Physics2D::SetUnitsPerMetre(10.f);
+    engine::Physics2D::SetGravity({0, -60.f});
+    GameObject& camera = GameObject::Create("MainCamera");
+    camera.transform().SetLocalPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>().orthographicSize = kUnitsHigh / 2;
+    GameObject& room = GameObject::Create("Room");
+    auto& sprite = room.AddComponent<engine::SpriteRenderer>();
+    sprite.drawing = Borrow(art::RoomBackground());
+    sprite.size = {kUnitsWide, kUnitsHigh};
+    sprite.sortingOrder = -100;
+    GameObject& walls = GameObject::Create("RoomWalls");
+    walls.AddComponent<engine::EdgeCollider2D>().SetPoints(
+        {{kRoomMin.x, kRoomMin.y}, {kRoomMax.x, kRoomMin.y}, {kRoomMax.x, kRoomMax.y}, {kRoomMin.x, kRoomMax.y}}, true);
+}
+
+struct HousePet {
+    PofoRig rig;
+    PlayerExpiredMode* expired = nullptr;
+};
+
+HousePet AddPofo() {
+    HousePet pet;
+    pet.rig = BuildPofo({0, kFloorY + kPofoFeetBelowCentre, 0}, PofoShape::Circle);
+    AddPofoBody(pet.rig, kRoomMin, kRoomMax);
+    GameObject& expired = GameObject::Create("ExpiredMode");
+    pet.expired = &expired.AddComponent<PlayerExpiredMode>();
+    pet.expired->pofoBody = pet.rig.root;
+    pet.expired->skibidiBody = pet.rig.skibidi;
+    pet.expired->expiredPofo = BuildExpiredPofo;
+    return pet;
+}
+
+// The play interface (under the house's own panels) ...
+GameObject& AddPetPlayScreens(GameObject& canvas, GameObject& music) {
+    GameObject& play = ui::Fill(canvas, "PlayMode").gameObject();
+    BuildProfileCard(play);
+    BuildSpeakButton(play);
+    BuildVoicePanel(play, &music);
+    return play;
+}
+
+// ... and the pet's overlays over everything: expired mode's panel, the evolution viewer
+// (which hides the play interface while it shows) and, topmost, the first visit's naming.
+void AddPetOverlays(GameObject& canvas, HousePet& pet, GameObject& play) {
+    BuildExpiredPanel(canvas, *pet.expired);
+    EvolutionPromoMode& evolution = BuildEvolutionViewer(canvas);
+    evolution.normalPofo = pet.rig.look;
+    evolution.playMode = &play;
+    GameObject& forms = GameObject::Create("EvolvedForms", &pet.rig.root->transform());
+    for (int i = 0; i < art::PofoEvolutionFormCount(); ++i) {
+        GameObject& form = GameObject::Create("Form" + std::to_string(i), &forms.transform());
+        auto& sr = form.AddComponent<engine::SpriteRenderer>();
+        sr.drawing = Borrow(art::PofoEvolutionForm(i));
+        sr.size = {kPofoSize, kPofoSize};
+        sr.sortingOrder = 11;
+        form.SetActive(false);
+        evolution.evolvedPofos.push_back(&form);
     }
-    pofo.gameObject().AddComponent<PofoIdle>().eyes = eyes;
+    BuildNamingPanel(canvas);
 }
 
 PlayerStatusBars& AddStatusBars(GameObject& canvas) {
@@ -96,16 +165,24 @@ void BuildHouseScene(engine::Scene&) {
 
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<engine::ui::Canvas>().rectTransform();  // now, so that children lay out inside it
-    RectTransform& room = ui::Fill(canvas, "Room");
-    ui::ArtImage(room.gameObject(), art::RoomBackground());
-    AddPofo(canvas);
-    AddStatusBars(canvas);
+    AddWorld();
+    HousePet pet = AddPofo();
+    GameObject& bars = AddStatusBars(canvas).gameObject();
+    HideWhenExpired(bars);
+    GameObject& music = AddMusic(content);
+    GameObject& play = AddPetPlayScreens(canvas, music);
     BuildHouseHud(canvas, content);
     BuildArcadeButton(canvas);
+    BuildGoalsButtons(canvas);
+    // No games or goals for an expired pet.
+    for (const char* entry : {"Arcade", "GoalsButtons"})
+        if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
+    BuildAiChat(canvas);
+    AddPetOverlays(canvas, pet, play);
 
-    GameObject& music = AddMusic(content);
     BuildPopUpCanvas(content);
     ConnectPopUps();
+    AddVoiceModelLoader();
     BuildLoadingScreen(content, &music);
 }
 

@@ -22,7 +22,7 @@ void CurrentLevelDisplay::Refresh() {
     auto [level, progress] = PofoLevel::GetPlayerLevelInfo();
     if (lvlDisplay) lvlDisplay->SetText(std::to_string(level));
     if (expFillBar) expFillBar->SetFillAmount(progress);
-    if (OnLevelUp) OnLevelUp(level);
+    OnLevelUp.Invoke(level);
     if (lastLv == -1) {
         lastLv = level;
     } else if (lastLv < level) {

@@ -45,7 +45,7 @@ FakeLoadingScreen& BuildLoadingScreen(const ShellContent& content, GameObject* s
     auto& whole = ArtImage(pofo.gameObject(), art::PofoWhole());
     whole.material().SetKeyword(art::kEyeHappy, false);
     auto& idle = pofo.gameObject().AddComponent<PofoIdle>();
-    idle.eyes = &whole;
+    idle.eyes = &whole.material();
     idle.breathSpeed = 5.f;
     idle.breathDepth = 0.05f;
 

@@ -31,6 +31,7 @@ SoundPlace PlayerSoundBank::PlaySound(std::string_view name) {
     for (const SoundPlace& place : soundPlaces) {
         if (place.clip && place.clip->Name() == name) {
             place.Play();
+            lastPlayed_ = place.name();
             return place;
         }
     }

@@ -39,11 +39,14 @@ public:
 
     // Empty name: nothing. Unknown name: logged ("Sound not found: NAME"), empty pair.
     SoundPlace PlaySound(std::string_view name);
+    // The name of the last sound the bank played in this run ("" before any).
+    static const std::string& lastPlayed() { return lastPlayed_; }
 
     void Awake() override;
 
 private:
     static inline engine::Ref<PlayerSoundBank> instance_;
+    static inline std::string lastPlayed_;
 };
 
 }  // namespace pofo

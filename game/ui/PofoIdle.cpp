@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Geometry.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Material.h"
 #include "game/art/PofoArt.h"
 
 namespace pofo {
@@ -20,7 +20,7 @@ void PofoIdle::Update() {
 }
 
 void PofoIdle::SetEyes(float open) {
-    if (eyes) eyes->material().SetFloat(art::kEyeOpen, open);
+    if (eyes) eyes->SetFloat(art::kEyeOpen, open);
 }
 
 engine::Routine PofoIdle::Blinking() {
@@ -34,9 +34,9 @@ engine::Routine PofoIdle::Blinking() {
         // Now and then a glance to one side and back.
         if (eyes && engine::Random::value() < 0.35f) {
             float x = engine::Random::value() < 0.5f ? -0.6f : 0.6f;
-            eyes->material().SetVector(art::kLook, {x, 0.1f, 0, 0});
+            eyes->SetVector(art::kLook, {x, 0.1f, 0, 0});
             co_await Seconds(engine::Random::Range(0.8f, 1.6f));
-            eyes->material().SetVector(art::kLook, {0, 0, 0, 0});
+            eyes->SetVector(art::kLook, {0, 0, 0, 0});
         }
     }
 }

@@ -4,15 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
-namespace engine::ui {
-class Image;
+namespace engine {
+class Material;
 }
 
 namespace pofo {
 
 class PofoIdle : public engine::Component {
 public:
-    engine::ui::Image* eyes = nullptr;  // the face layer that blinks and looks
+    engine::Material* eyes = nullptr;  // the face layer's material: it blinks and looks
     float breathSpeed = 2.6f;           // radians per second
     float breathDepth = 0.025f;
 

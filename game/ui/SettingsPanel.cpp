@@ -51,20 +51,7 @@ GameObject& Row(GameObject& panel, const char* name, const engine::Drawing& icon
 engine::ui::Toggle& MuteRow(GameObject& panel, const char* row, const char* switchName, const engine::Drawing& icon,
                             const std::string& key, float y) {
     GameObject& r = Row(panel, row, icon, key, y, 390);
-    RectTransform& sw = Place(r, switchName, {1, 0.5f}, {1, 0.5f}, {0, 0}, {210, 96});
-    auto& track = ArtImage(sw.gameObject(), art::BarBackground(), true);
-    track.material().SetFloat(art::kUiFill, 1.f);
-    track.material().SetFloat(art::kUiOutline, 5.f);
-    auto& toggle = sw.gameObject().AddComponent<engine::ui::Toggle>();
-    toggle.SetTargetGraphic(&track);
-    toggle.transition = engine::ui::Selectable::Transition::None;
-    RectTransform& knob = Place(sw.gameObject(), "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-54, 0}, {112, 112});
-    PanelImage(knob.gameObject(), Color::Hex(0xFFFFFF), 40.f).raycastTarget = false;
-    auto& look = sw.gameObject().AddComponent<SwitchLook>();
-    look.toggle = &toggle;
-    look.track = &track;
-    look.knob = &knob;
-    look.travel = 54.f;
+    engine::ui::Toggle& toggle = BuildSwitch(r, switchName, {1, 0.5f}, {1, 0.5f}, {0, 0});
     return toggle;
 }
 

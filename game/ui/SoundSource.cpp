@@ -62,6 +62,11 @@ void SoundSource::Stop() {
     if (source_) source_->Stop();
 }
 
+void SoundSource::GetOutputData(std::span<float> samples) const {
+    if (source_) return source_->GetOutputData(samples);
+    for (float& s : samples) s = 0.f;
+}
+
 bool SoundSource::IsPlaying() const { return source_ && source_->IsPlaying(); }
 
 void SoundSource::SetPitch(float p) {

@@ -4,6 +4,7 @@
 // mixer (no audio service, unit tests that install none) it stays silent and every call is a
 // no-op, so gameplay never depends on sound.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -35,6 +36,9 @@ public:
     float pitch() const { return pitch_; }
     void SetVolume(float v);
     void SetOutputGroup(const std::string& group);
+    // The most recent samples it played, oldest first (lip-sync reads these); zeros when
+    // silent or without a mixer.
+    void GetOutputData(std::span<float> samples) const;
 
     // The mixer sources play on: the one installed for tests, else the app's.
     static engine::audio::Mixer* ActiveMixer();

@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/core/GameObject.h"
 #include "game/art/UiArt.h"
+#include "game/ui/UiKit.h"
 
 namespace pofo {
 
@@ -20,6 +22,30 @@ void SwitchLook::LateUpdate() {
         engine::Color c = engine::Color::FromBytes(engine::Lerp(offColor, onColor, at_).ToBytes());
         track->material().SetColor(art::kUiColor, c);
     }
+}
+
+}  // namespace pofo
+
+namespace pofo {
+
+engine::ui::Toggle& BuildSwitch(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                                engine::Vec2 pivot, engine::Vec2 position) {
+    using namespace pofo::ui;
+    engine::ui::RectTransform& sw = Place(parent, name, anchor, pivot, position, {210, 96});
+    auto& track = ArtImage(sw.gameObject(), art::BarBackground(), true);
+    track.material().SetFloat(art::kUiFill, 1.f);
+    track.material().SetFloat(art::kUiOutline, 5.f);
+    auto& toggle = sw.gameObject().AddComponent<engine::ui::Toggle>();
+    toggle.SetTargetGraphic(&track);
+    toggle.transition = engine::ui::Selectable::Transition::None;
+    engine::ui::RectTransform& knob = Place(sw.gameObject(), "Knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {-54, 0}, {112, 112});
+    PanelImage(knob.gameObject(), Color::Hex(0xFFFFFF), 40.f).raycastTarget = false;
+    auto& look = sw.gameObject().AddComponent<SwitchLook>();
+    look.toggle = &toggle;
+    look.track = &track;
+    look.knob = &knob;
+    look.travel = 54.f;
+    return toggle;
 }
 
 }  // namespace pofo

@@ -1,8 +1,15 @@
 #pragma once
 // An on/off switch drawn as a pill with a sliding knob: the knob glides to the right and
 // the track turns `onColor` while the toggle is on.
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/render/Color.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::ui {
 class Image;
@@ -27,5 +34,9 @@ public:
 private:
     float at_ = -1;  // 0 off .. 1 on, as drawn
 };
+
+// A 210 x 96 switch named `name` with its knob and look, placed as UiKit's Place does.
+engine::ui::Toggle& BuildSwitch(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                                engine::Vec2 pivot, engine::Vec2 position);
 
 }  // namespace pofo

@@ -78,7 +78,8 @@ std::string Volume(const Console::Args&) {
 }
 
 std::string Sound(const Console::Args& a) {
-    if (a.size() != 1) throw ConsoleError("usage: sound NAME");
+    if (a.size() != 1) throw ConsoleError("usage: sound NAME|last");
+    if (a[0] == "last") return PlayerSoundBank::lastPlayed().empty() ? "none" : PlayerSoundBank::lastPlayed();
     PlayerSoundBank* bank = PlayerSoundBank::instance();
     if (!bank) throw ConsoleError("no sound bank in this scene");
     return bank->PlaySound(a[0]).empty() ? "not found" : "played";
@@ -93,7 +94,7 @@ void RegisterUiConsoleCommands() {
     Console::Register("popup", "[tired|coins|tickets|internet]", Popup);
     Console::Register("loading", "", Loading);
     Console::Register("volume", "", Volume);
-    Console::Register("sound", "NAME", Sound);
+    Console::Register("sound", "NAME|last", Sound);
 }
 
 }  // namespace pofo

@@ -30,6 +30,10 @@ TEST(OnlineScreensScenario, ACodeTypedIntoThePanelIsRedeemedOnce) {
 frames 2
 settle 10
 advance 5
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 console tree
 tap Canvas/TopBar/SettingsButton
 tap Canvas/Settings/Panel/CodesButton
@@ -106,6 +110,10 @@ TEST(OnlineScreensScenario, TheNewsBadgeAndTheLanguageChoiceLastAcrossLaunches) 
 frames 2
 settle 10
 advance 5
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 expect popup == none
 console tree
 tap Canvas/NewsButton
@@ -147,6 +155,10 @@ TEST(OnlineScreensScenario, WithoutTheCodesTheCodeButtonSaysThereIsNoConnection)
     std::string dir = TempDir("nocodes");
     auto r = RunPofo(dir, R"(
 advance 5
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 tap Canvas/TopBar/SettingsButton
 tap Canvas/Settings/Panel/CodesButton
 expect popup == ERROR DE CONEXIÓN! | No tienes conexión a internet! | Ok

@@ -93,6 +93,10 @@ TEST(ShellScenario, MuteSwitchesSurviveARestartAndUnknownSoundsAreLogged) {
     auto dir = TempDir("mute");
     auto r = RunPofo(dir, R"(
 advance 5
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 expect volume == MASTERVOLUME=0.0 MusicVolume=0.0 SFXVolume=0.0
 tap Canvas/TopBar/SettingsButton
 expect toggle Canvas/Settings/Panel/MusicRow/MusicMute == off
@@ -107,6 +111,8 @@ expect volume == MASTERVOLUME=-80.0 MusicVolume=-80.0 SFXVolume=0.0
 advance 5
 expect volume == MASTERVOLUME=0.0 MusicVolume=-80.0 SFXVolume=0.0
 expect pref get MusicMute == MusicMute=1
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 tap Canvas/TopBar/SettingsButton
 expect toggle Canvas/Settings/Panel/MusicRow/MusicMute == on
 expect toggle Canvas/Settings/Panel/SfxRow/SfxMute == off
