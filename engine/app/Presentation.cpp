@@ -1,6 +1,8 @@
 #include "engine/app/Presentation.h"
 #include "engine/input/Screen.h"
 
+#include "engine/input/Screen.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/ImageIO.h"
 #include "engine/platform/AppWindow.h"
