@@ -29,6 +29,8 @@
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/platform/Orientation.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Microphone.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"

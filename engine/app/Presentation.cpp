@@ -1,6 +1,8 @@
 #include "engine/app/Presentation.h"
 #include "engine/input/Screen.h"
 
+#include "engine/input/Screen.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/ImageIO.h"
 #include "engine/platform/AppWindow.h"
@@ -102,6 +104,10 @@ bool Presentation::Screenshot(const std::string& path) {
         Log::Error("Screenshot: the renderer gave no pixels");
         return false;
     }
+    // The screen is opaque; blending leaves the alpha channel a little under full where
+    // translucent sprites were drawn, which image viewers show as pale boxes.
+    Color8* p = pixels->Data();
+    for (std::size_t i = 0, n = std::size_t(pixels->Width()) * std::size_t(pixels->Height()); i < n; ++i) p[i].a = 255;
     return SavePng(*pixels, path);
 }
 
