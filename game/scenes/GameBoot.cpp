@@ -11,10 +11,12 @@
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/core/PofoLevel.h"
 #include "game/online/OnlineServices.h"
+#include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
+#include "game/scenes/SiteScenes.h"
 #include "game/minigames/framework/MinigameConsole.h"
 
 namespace pofo {
@@ -32,11 +34,13 @@ void BootGame(engine::App&) {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
     RegisterMinigameScenes();
+    RegisterSiteScenes();
 
     engine::RegisterPrefCommands();
     engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterHomeConsoleCommands();
     RegisterMinigameConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
