@@ -234,12 +234,9 @@ void BuildMap(GameObject& canvas, GameObject* playMode, World& w) {
     GameObject& offset = GameObject::Create("MapCamera");
     offset.transform().SetPosition({0, kCityY, -10});
     map.camOffset = &offset;
-    RectTransform& title = Place(screen.gameObject(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -470}, {700, 120});
-    LabelStyle big;
-    big.size = 96.f;
-    Label(title.gameObject(), "MAPA", big);
-    map.leftDown = &Place(screen.gameObject(), "LeftDown", {0, 0}, {0.5f, 0.5f}, {120, 300}, {0, 0});
-    map.rightUp = &Place(screen.gameObject(), "RightUp", {0, 0}, {0.5f, 0.5f}, {960, 1420}, {0, 0});
+    // Buttons sit right over their sites, kept on the screen.
+    map.leftDown = &Place(screen.gameObject(), "LeftDown", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    map.rightUp = &Place(screen.gameObject(), "RightUp", {0, 0}, {0.5f, 0.5f}, {1080, 1920}, {0, 0});
     RectTransform& buttons = Fill(screen.gameObject(), "MapButtons");
     map.mapButtons = &buttons.gameObject();
     for (const MapSite& site : map.sites) {

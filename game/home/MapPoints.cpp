@@ -26,7 +26,7 @@ std::string Key(std::string_view name) {
 }  // namespace
 
 std::vector<MapSite> LoadMapSites() {
-    std::vector<MapSite> fallback{{"Casa", "House", art::kCityHomeSpot}, {"Tienda de ropa", "ClothingShop", art::kCityShopSpot}};
+    std::vector<MapSite> fallback{{"Casa", "House", {540.f, 1290.f}}, {"Tienda de ropa", "ClothingShop", {290.f, 600.f}}};
     std::ifstream in(engine::ContentDir() / "house/map.json");
     if (!in) {
         engine::Log::Warning("house/map.json: missing; the map shows its built-in sites");
