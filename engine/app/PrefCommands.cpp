@@ -55,6 +55,14 @@ std::string Pref(const Console::Args& a) {
         Prefs::DeleteKey(a[1]);
         return {};
     }
+    if (sub == "keys") {
+        need(2);
+        // One key per line, sorted; nothing when none starts with the prefix.
+        std::string out;
+        for (const std::string& key : Prefs::store().Keys())
+            if (key.rfind(a[1], 0) == 0) out += (out.empty() ? "" : "\n") + key;
+        return out;
+    }
     if (sub == "save") {
         need(1);
         return Prefs::Save() ? "" : "save failed";
@@ -65,7 +73,7 @@ std::string Pref(const Console::Args& a) {
 }  // namespace
 
 void RegisterPrefCommands() {
-    Console::Register("pref", "get|has|delete KEY | set-int|set-float|set-string KEY VALUE | save", Pref);
+    Console::Register("pref", "get|has|delete KEY | set-int|set-float|set-string KEY VALUE | keys PREFIX | save", Pref);
 }
 
 }  // namespace engine

@@ -36,6 +36,11 @@ public:
     static std::string Truncate(std::string_view text, int maxLength);
     static int Utf16Length(std::string_view text);
 
+    // A potion type's display name and its article ("el " / "la "); "NOT DEFINED" and ""
+    // outside the 13 types.
+    static std::string GetPotionName(int potionType);
+    static std::string GetPotionNameGender(int potionType);
+
     template <class T>
     static bool TryAdd(std::vector<T>& list, const T& item) {
         if (std::find(list.begin(), list.end(), item) != list.end()) return false;

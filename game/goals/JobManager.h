@@ -1,33 +1,51 @@
 #pragma once
-// The jobs' hooks. NOTE: a stand-in until the jobs are built: there is never a current job,
-// and asking is recorded.
+// The current job ("CurrentJob", "CurrentJobTracker") and one job card of the jobs screen.
+// An unreadable or missing tracker means no job: both keys are deleted.
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/goals/DailyJob.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace pofo {
 
-enum class JobObjective { GetMinigamePoints = 0, PlayMinigame = 1 };
-
-struct DailyJob {
-    JobObjective objective = JobObjective::GetMinigamePoints;
-    int minigameIndex = 0;
-    int GetMinigameIndex() const { return minigameIndex; }
-};
-
-// The current job's progress towards today's objective.
-struct JobTracker {
-    DailyJob dailyJob;
-    int count = 0;
-};
-
-class JobManager {
+class JobManager : public engine::Component {
 public:
+    static inline JobManager* instance = nullptr;
+
+    // Scene data: the card's job and its two views.
+    JobType jobType = JobType::Asistente;
+    engine::GameObject* openJobTab = nullptr;     // the offer, while this is not the job
+    engine::GameObject* currentJobTab = nullptr;  // while it is
+
     // The player's current job (a JobType value), 0 for none.
     static int currentJob();
-    // Whether `minigameId` is the game of the current job (its points count three times).
+    // Desempleado deletes both keys; a job stores it with a fresh tracker of today.
+    static void SetCurrentJob(JobType type);
     static bool IsCurrentJobMinigame(int minigameId);
-    // The tracker of the current job; none without a job.
     static std::optional<JobTracker> currentJobTracker();
     static void SetCurrentJobTracker(const JobTracker& tracker);
+    static bool CheckJobRequirements(JobType type);
+
+    enum class ApplyResult { Hired, AlreadyEmployed, NotAllowed };
+    // The pop-ups and the hiring, without a card (the card adds opening its tab).
+    static ApplyResult Apply(JobType type);
+    // The cards built in this scene, for the console.
+    static const std::vector<JobManager*>& cards();
+
+    void ApplyJob();
+    void OpenJobTab();
+    void CloseJobTab();
+    void LeaveJobBtn() { LeaveJob(true); }
+    void LeaveJob(bool openTabAgain);
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace pofo

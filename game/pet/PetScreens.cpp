@@ -108,7 +108,7 @@ GameObject& BuildNamingPanel(GameObject& canvas) {
 }
 
 GameObject& BuildProfileCard(GameObject& canvas) {
-    RectTransform& card = Place(canvas, "ProfileCard", {0, 1}, {0, 1}, {22, -480}, {420, 150});
+    RectTransform& card = Place(canvas, "ProfileCard", {0, 1}, {0, 1}, {190, -480}, {420, 150});
     PanelImage(card.gameObject(), colors::Cream, 48.f);
     RectTransform& icon = Place(card.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {10, 0}, {120, 120});
     ArtImage(icon.gameObject(), art::ProfileIcon());

@@ -20,6 +20,15 @@ void PofoGeneralInfo::OnEnable() {
                               : std::string(kNoName));
     }
     SetLevelText();
+    Subscribe();
+}
+
+// A card built before the badge finds it once everything is awake.
+void PofoGeneralInfo::Start() {
+    if (!badge_) Subscribe();
+}
+
+void PofoGeneralInfo::Subscribe() {
     badge_ = CurrentLevelDisplay::instance();
     if (CurrentLevelDisplay* badge = badge_.get()) listener_ = badge->OnLevelUp.AddListener([this](int level) {
         ChangeLvlTextTo(level);

@@ -20,12 +20,14 @@ public:
     engine::ui::Text* lvlText = nullptr;
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
     void SetLevelText();
     void ChangeLvlTextTo(int level);
 
 private:
+    void Subscribe();
     engine::Ref<CurrentLevelDisplay> badge_;  // the badge listened to, so that one is left
     int listener_ = 0;
 };

@@ -10,6 +10,8 @@
 #include "game/core/EconomySystem.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/core/PofoLevel.h"
+#include "game/goals/DailyRewardRoulette.h"
+#include "game/goals/GoalsConsole.h"
 #include "game/online/OnlineServices.h"
 #include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
@@ -28,6 +30,7 @@ void BootGame(engine::App&) {
     // Process-wide statics start clean on every launch (a restart is a new launch).
     EconomySystem::ResetSlots();
     PofoLevel::hasDisplayUpdated = true;
+    DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
 
@@ -42,6 +45,7 @@ void BootGame(engine::App&) {
     RegisterPetConsoleCommands();
     RegisterHomeConsoleCommands();
     RegisterMinigameConsoleCommands();
+    RegisterGoalsConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);
 }
 

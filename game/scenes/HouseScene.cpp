@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/PofoArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/goals/GoalsScreens.h"
 #include "game/home/HomeScene.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
@@ -93,12 +94,18 @@ HousePet AddPofo() {
     return pet;
 }
 
-void AddPetScreens(GameObject& canvas, HousePet& pet, GameObject& music) {
-    // The play interface the evolution viewer hides while it shows.
+// The play interface (under the house's own panels) ...
+GameObject& AddPetPlayScreens(GameObject& canvas, GameObject& music) {
     GameObject& play = ui::Fill(canvas, "PlayMode").gameObject();
     BuildProfileCard(play);
     BuildSpeakButton(play);
     BuildVoicePanel(play, &music);
+    return play;
+}
+
+// ... and the pet's overlays over everything: expired mode's panel, the evolution viewer
+// (which hides the play interface while it shows) and, topmost, the first visit's naming.
+void AddPetOverlays(GameObject& canvas, HousePet& pet, GameObject& play) {
     BuildExpiredPanel(canvas, *pet.expired);
     EvolutionPromoMode& evolution = BuildEvolutionViewer(canvas);
     evolution.normalPofo = pet.rig.look;
@@ -156,10 +163,15 @@ void BuildHouseScene(engine::Scene&) {
     HousePet pet = AddPofo();
     GameObject& bars = AddStatusBars(canvas).gameObject();
     HideWhenExpired(bars);
+    GameObject& music = AddMusic(content);
+    GameObject& play = AddPetPlayScreens(canvas, music);
     BuildHouseHud(canvas, content);
     BuildArcadeButton(canvas);
-    GameObject& music = AddMusic(content);
-    AddPetScreens(canvas, pet, music);
+    BuildGoalsButtons(canvas);
+    // No games or goals for an expired pet.
+    for (const char* entry : {"Arcade", "GoalsButtons"})
+        if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
+    AddPetOverlays(canvas, pet, play);
     // The rooms, the camera modes, the map and the care tools (the room drawings too).
     BuildHome(canvas, {pet.rig.root, pet.rig.materials});
 

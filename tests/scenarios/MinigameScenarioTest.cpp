@@ -36,7 +36,7 @@ console minigame start 26
 advance 0.5
 expect minigame state == score=0 clock=1.00 over=0 panel=menu
 console bot crash 0.5 1.5 3
-advance 90
+advance 130
 console crash
 console money
 console pref get CrashMoneyWon
@@ -91,6 +91,10 @@ TEST(MinigameScenario, ATiredPofoStaysHome) {
     auto dir = TempDir("tired-arcade");
     auto r = RunPofo(dir, R"(
 advance 8
+# a fresh data folder first asks for the pet's name
+type Canvas/NameAsk/Panel/Card/Field Pofo
+frames 1
+tap Canvas/NameAsk/Panel/Card/OkButton
 console need energy 0.149
 console minigame start 26
 advance 0.5

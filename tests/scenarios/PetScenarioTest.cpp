@@ -46,6 +46,8 @@ console pref set-string playerName Pofito
 console pref set-int CurrentPofoShape 1
 console pref set-int CurrentPofoState 1
 advance 5
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 expect pet == state=Evil shape=Square skibidi=0 rtx=0 expired=0 mouth=closed
 screenshot )" + dir + R"(/square.png
 tap Canvas/PlayMode/SpeakButton
@@ -85,6 +87,8 @@ TEST(PetScenario, ExpiredModeHidesTheInterfaceUntilItsButtonRebuildsTheHouse) {
 console pref set-string playerName Pofito
 console pref set-int PofoExpiredMode 1
 advance 5
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 expect pet == state=Normal shape=Circle skibidi=0 rtx=0 expired=1 mouth=closed
 screenshot )" + dir + R"(/expired.png
 # the speak button is hidden, so a tap finds nothing to press
@@ -157,6 +161,8 @@ TEST(PetScenario, VoiceRepeatAsksForTheMicrophoneAndRepeatsOnceInTheEvilVoice) {
 console pref set-string playerName Pofito
 console pref set-int CurrentPofoState 1
 advance 5
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 console mic permission denied
 tap Canvas/PlayMode/MicroButton
 advance 0.1
@@ -203,6 +209,8 @@ TEST(PetScenario, TheMoodMouthAndEyesThatFollowAHeldFinger) {
     auto r = RunPofo(dir, R"(
 console pref set-string playerName Pofito
 advance 5
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 console need happiness 0
 advance 0.1
 expect pet face == look=0.000,0.000 expression=sad talkOpen=0.000 speak=on drags=on
@@ -245,6 +253,8 @@ TEST(PetScenario, PofoIsGrabbedDraggedUpAndThrownThenRestsOnTheFloor) {
     auto r = RunPofo(dir, R"(
 console pref set-string playerName Pofito
 advance 5
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 console pet body
 touch down 540 700
 touch move 540 800

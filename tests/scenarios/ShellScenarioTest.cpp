@@ -111,6 +111,8 @@ expect volume == MASTERVOLUME=-80.0 MusicVolume=-80.0 SFXVolume=0.0
 advance 5
 expect volume == MASTERVOLUME=0.0 MusicVolume=-80.0 SFXVolume=0.0
 expect pref get MusicMute == MusicMute=1
+# a named Pofo's first visit of the day opens the daily roulette
+tap Canvas/Roulette/Panel/Card/Close
 tap Canvas/TopBar/SettingsButton
 expect toggle Canvas/Settings/Panel/MusicRow/MusicMute == on
 expect toggle Canvas/Settings/Panel/SfxRow/SfxMute == off

@@ -118,5 +118,18 @@ TEST_F(Name, TheCardShowsThePlainNameAndFollowsTheBadgeItListensTo) {
     EXPECT_FALSE(info->nameText->richText) << "the player's text is never read for tags";
 }
 
+// In the house the card is built before the badge: it still follows that badge.
+TEST_F(Name, ACardBuiltBeforeTheBadgeFollowsIt) {
+    GameObject* card = nullptr;
+    Build([&] {
+        card = &BuildProfileCard(*canvas);
+        GameObject::Create("Badge").AddComponent<CurrentLevelDisplay>();
+    });
+    Frame();
+    EconomySystem::AddMoney(70);
+    Frames(3);
+    EXPECT_EQ(card->GetComponent<pofo::PofoGeneralInfo>()->lvlText->text(), "Nivel 11");
+}
+
 }  // namespace
 }  // namespace pettest
