@@ -4,6 +4,8 @@
 #include "engine/app/PrefCommands.h"
 #include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
+#include "game/ai/AiConsole.h"
+#include "game/ai/PiperServer.h"
 #include "engine/physics/Physics2D.h"
 #include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
@@ -33,6 +35,7 @@ void BootGame(engine::App&) {
     DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
+    PiperServer::ResetForLaunch();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
@@ -44,6 +47,7 @@ void BootGame(engine::App&) {
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
     RegisterHomeConsoleCommands();
+    RegisterAiConsoleCommands();
     RegisterMinigameConsoleCommands();
     RegisterGoalsConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AiChatPrefab.h"
 #include "game/art/PofoArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/goals/GoalsScreens.h"
@@ -171,12 +172,14 @@ void BuildHouseScene(engine::Scene&) {
     // No games or goals for an expired pet.
     for (const char* entry : {"Arcade", "GoalsButtons"})
         if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
+    BuildAiChat(canvas);
     AddPetOverlays(canvas, pet, play);
     // The rooms, the camera modes, the map and the care tools (the room drawings too).
     BuildHome(canvas, {pet.rig.root, pet.rig.materials});
 
     BuildPopUpCanvas(content);
     ConnectPopUps();
+    AddVoiceModelLoader();
     BuildLoadingScreen(content, &music);
 }
 
