@@ -172,9 +172,9 @@ DragObject& Tool(GameObject& group, GameObject& canvas, const char* name, Vec2 r
 
 void Bathroom(GameObject& group, GameObject& canvas, World& w) {
     auto& cleaning = group.AddComponent<CleaningProcess>();
-    DragObject& soap = Tool(group, canvas, "Soap", {-430, 620}, art::SoapIcon(), "soapScrub", true);
+    DragObject& soap = Tool(group, canvas, "Soap", {430, 1160}, art::SoapIcon(), "soapScrub", true);
     soap.onInside.AddListener([&cleaning] { cleaning.UseSoap(); });
-    DragObject& shower = Tool(group, canvas, "Shower", {430, 620}, art::ShowerIcon(), "showerWater", false);
+    DragObject& shower = Tool(group, canvas, "Shower", {430, 730}, art::ShowerIcon(), "showerWater", false);
     shower.onInside.AddListener([&cleaning] { cleaning.UseWater(); });
     // The drops fall from the shower head over the bathtub.
     GameObject& drops = GameObject::Create("ShowerDrops", &w.rooms[3]->transform());
@@ -193,7 +193,7 @@ void Bedroom(GameObject& group, GameObject& canvas) {
     SolidImage(dark.gameObject(), Color{0.03f, 0.03f, 0.16f, 0.62f}, false);
     dark.gameObject().transform().SetAsFirstSibling();  // over the room and Pofo, under the interface
     dark.gameObject().SetActive(false);
-    RectTransform& rt = Place(group, "Light", {0, 0}, {0, 0}, {30, 540}, {170, 170});
+    RectTransform& rt = Place(group, "Light", {1, 0}, {1, 0}, {-25, 1075}, {170, 170});
     auto& button = ArtButton(rt.gameObject(), Color::Hex(0x6A7FD9), "");
     RectTransform& glyph = Fill(rt.gameObject(), "Icon", 18);
     auto& icon = ArtImage(glyph.gameObject(), art::BulbIcon(true));
@@ -305,8 +305,8 @@ void BuildHome(GameObject& canvas, const HomePet& pet) {
     LabelStyle nameStyle;
     nameStyle.size = 60.f;
     changer.roomNameText = &Label(Fill(name.gameObject(), "Text", 10).gameObject(), "Baño", nameStyle);
-    changer.prevButton = &ArrowButton(roomUi.gameObject(), "PrevRoom", {0, 0.5f}, {20, 60}, true);
-    changer.nextButton = &ArrowButton(roomUi.gameObject(), "NextRoom", {1, 0.5f}, {-20, 60}, false);
+    changer.prevButton = &ArrowButton(roomUi.gameObject(), "PrevRoom", {0, 0}, {20, 470}, true);
+    changer.nextButton = &ArrowButton(roomUi.gameObject(), "NextRoom", {1, 0}, {-20, 470}, false);
     RoomChanging* rig = w.rig;
     changer.prevButton->onClick.AddListener([rig] { rig->MoveLeft(); });
     changer.nextButton->onClick.AddListener([rig] { rig->MoveRight(); });
