@@ -180,10 +180,10 @@ advance 1
 console popup
 expect scene == House
 console map
-console map go Nowhere
-console map
 tap PopUpCanvas/PopUp/Frame/Panel/CloseButton
 console need energy 0.9
+console map go Nowhere
+console map
 console map go Tienda de ropa
 advance 0.3
 expect scene == House
