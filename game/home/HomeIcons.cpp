@@ -81,7 +81,20 @@ void Clouds(Canvas& c, const Material&, Vec2 area) {
     }
 }
 
+void Roller(Canvas& c, const Material&, Vec2) {
+    c.Stroke(Path().MoveTo({200.f, 90.f}).LineTo({226.f, 90.f}).LineTo({226.f, 150.f}).LineTo({128.f, 150.f}).LineTo({128.f, 180.f}), 12.f, Color::Hex(0x5E6A7E));
+    c.Fill(Path::RoundedRect({108.f, 176.f, 40.f, 66.f}, 12.f), Color::Hex(0x8E5A33));
+    Path roll = Path::RoundedRect({30.f, 50.f, 180.f, 80.f}, 30.f);
+    IconShape(c, roll, 50.f, 130.f, {Color::Hex(0xFFB3C6), Color::Hex(0xFF5C93), Color::Hex(0xC9507E), 8.f, 0.3f});
+    c.Fill(Path().MoveTo({50.f, 130.f}).QuadTo({60.f, 170.f}, {70.f, 130.f}).Close(), Color::Hex(0xFF5C93));
+}
+
 }  // namespace
+
+const engine::Drawing& PaintRollerIcon() {
+    static const engine::Drawing d{"PaintRollerIcon", {kBox, kBox}, Roller, std::vector<engine::DrawingInput>{}};
+    return d;
+}
 
 const engine::Drawing& RoomArrowIcon(bool left) {
     static const engine::Drawing l{"RoomArrowLeft", {kBox, kBox}, [](Canvas& c, const Material&, Vec2) { Arrow(c, true); }, std::vector<engine::DrawingInput>{}};

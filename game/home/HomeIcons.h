@@ -12,5 +12,6 @@ const engine::Drawing& ShowerIcon();
 const engine::Drawing& BulbIcon(bool lit);
 const engine::Drawing& NeedGlow();
 const engine::Drawing& TransitionClouds();
+const engine::Drawing& PaintRollerIcon();  // opens the room editor
 
 }  // namespace pofo::art

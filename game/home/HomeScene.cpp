@@ -29,6 +29,7 @@
 #include "game/home/PlayerSleeping.h"
 #include "game/home/PofoRoomFollower.h"
 #include "game/home/RoomChanging.h"
+#include "game/home/RoomEditorScreen.h"
 #include "game/home/RoomSpritesInView.h"
 #include "game/home/RoomUIChanger.h"
 #include "game/home/ShowerParticles.h"
@@ -317,6 +318,9 @@ void BuildHome(GameObject& canvas, const HomePet& pet) {
     // The arcade lives in the games room.
     if (GameObject* arcade = GameObject::Find("Canvas/Arcade")) arcade->transform().SetParent(&changer.rooms[6]->transform(), false);
 
+    std::vector<engine::SpriteRenderer*> pictures;
+    for (GameObject* room : w.rooms) pictures.push_back(room->GetComponent<engine::SpriteRenderer>());
+    BuildRoomEditor(canvas, playMode, roomUi.gameObject(), pictures);
     BuildMap(canvas, playMode, w);
     BuildMapTransitionInto(canvas);
 }

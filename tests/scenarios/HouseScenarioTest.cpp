@@ -210,3 +210,55 @@ expect camera == mode=PlayMode local=1 x=0.00 y=0.00 z=-10.00 rx=0.0 ry=0.0 rz=0
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseScenario, TheSurfaceEditorRefusesThePatioAndABoughtFloorAndGoldSurviveARestart) {
+    auto dir = TempDir("house-editor");
+    std::string script = Arrive("console pref set-int Money 550\n") + R"(
+console room go 0
+advance 0.5
+tap Canvas/PlayMode/RoomUI/EditRoom
+advance 0.5
+expect popup == Sala no personalizable | Esta sala no se puede personalizar | Ok
+tap PopUpCanvas/PopUp/Frame/Panel/OkButton
+advance 0.5
+console room go 4
+advance 0.5
+tap Canvas/PlayMode/RoomUI/EditRoom
+advance 1
+expect camera == mode=RoomEditMode local=1 x=10.80 y=-1.19 z=-12.49 rx=0.0 ry=0.0 rz=0.0
+tap Canvas/RoomEditor/EditMode/Panel/Previews/Floor/Open
+advance 0.2
+screenshot )" + dir + R"(/floors.png
+tap Canvas/RoomEditor/EditMode/Panel/FloorShop/Metal/Buy
+advance 0.2
+tap Canvas/RoomEditor/EditMode/Panel/FloorShop/Metal/Equip
+expect text Canvas/RoomEditor/EditMode/Panel/Gold == ACTIVAR
+tap Canvas/RoomEditor/EditMode/Panel/Gold
+expect text Canvas/RoomEditor/EditMode/Panel/Gold == QUITAR
+tap Canvas/RoomEditor/EditMode/Panel/Done
+advance 2
+console camera
+console money
+quit
+restart
+advance 5
+console surfaces
+)";
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    auto rooms = Starting(r.out, "room=");
+    ASSERT_EQ(rooms.size(), 9u) << r.out;
+    EXPECT_NE(rooms[4].find("floor=\"Metal\""), std::string::npos) << rooms[4];
+    EXPECT_EQ(Field(rooms[4], "gold"), "1");
+    EXPECT_NE(rooms[3].find("floor=\"Azulejos\""), std::string::npos) << "the other rooms keep theirs";
+    EXPECT_NE(r.out.find("\n250\n"), std::string::npos) << "the floor cost 300 of 550 coins";
+    auto cameras = Starting(r.out, "mode=");
+    ASSERT_EQ(cameras.size(), 1u);
+    EXPECT_EQ(Field(cameras[0], "mode"), "PlayMode") << "closing the editor returns the camera";
+    EXPECT_NEAR(std::stof(Field(cameras[0], "z")), -10.f, 0.02f);
+    EXPECT_TRUE(IsPng(dir + "/floors.png"));
+}
+
+}  // namespace

@@ -18,6 +18,8 @@
 #include "game/home/PlayerSleeping.h"
 #include "game/home/RoomChanging.h"
 #include "game/home/RoomUIChanger.h"
+#include "game/home/RoomWallUpdater.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
 
@@ -251,6 +253,35 @@ TEST_F(House, MapPointsAreFoundIgnoringCaseAndSpacesAndButtonsClampToTheArea) {
         EXPECT_FLOAT_EQ(got.x, c.want.x);
         EXPECT_FLOAT_EQ(got.y, c.want.y);
     }
+}
+
+TEST_F(House, SurfacesFallBackToTheRoomsDefaultAndIgnoreUnknownLooks) {
+    pofo::RoomWallUpdater* walls = nullptr;
+    engine::SpriteRenderer* picture = nullptr;
+    Build([&] {
+        walls = &engine::GameObject::Create("Walls").AddComponent<pofo::RoomWallUpdater>();
+        picture = &engine::GameObject::Create("Room0").AddComponent<engine::SpriteRenderer>();
+        pofo::RoomWalls w;
+        w.roomMesh = picture;
+        w.roomName = "Room0";
+        w.floorDefault = 2;
+        w.wallDefault = 99;  // a default outside the catalogue reads as look 0
+        walls->roomWalls = {w};
+    });
+    engine::Prefs::SetInt("Room0FloorTex", 42);
+    Frame();
+    EXPECT_EQ(walls->CurrentIndex(pofo::ShopType::Floor, 0), 2) << "a saved index outside the catalogue shows the default";
+    EXPECT_EQ(walls->CurrentIndex(pofo::ShopType::Wall, 0), 0);
+    EXPECT_FLOAT_EQ(picture->material.GetFloat("_Floor"), 2.f);
+    walls->SetTexture(pofo::ShopType::Floor, "Mármol", 0);
+    EXPECT_EQ(engine::Prefs::GetInt("Room0FloorTex", -1), 42) << "an unknown look changes nothing";
+    walls->SetTexture(pofo::ShopType::Floor, "Metal", 0);
+    EXPECT_EQ(walls->GetCurrentTexture(pofo::ShopType::Floor, 0), "Metal");
+    EXPECT_FLOAT_EQ(picture->material.GetFloat("_Floor"), 5.f);
+    walls->SetGoldMode(true);
+    EXPECT_TRUE(picture->material.IsKeywordEnabled("_GOLDMODE_ON"));
+    engine::Prefs::SetInt("WallsGoldMode", 2);
+    EXPECT_FALSE(pofo::RoomWallUpdater::IsGoldMode()) << "on only when exactly 1";
 }
 
 TEST(MapSites, ContentIsCheckedEntryByEntry) {
