@@ -104,7 +104,7 @@ std::string BodyCommand(const Console::Args& a) {
     if (!cleaning || cleaning->rend.empty()) throw ConsoleError("no pet body (the house is not loaded)");
     const engine::Material& m = *cleaning->rend.front();
     float eyes = 1.f;
-    if (PlayerSleeping* s = PlayerSleeping::instance; s && !s->eyes.empty()) eyes = s->eyes.front()->GetFloat(art::kEyeOpen, 1.f);
+    if (PlayerSleeping* s = PlayerSleeping::instance; s && !s->eyes.empty() && s->eyes.front()) eyes = s->eyes.front()->material.GetFloat(art::kEyeOpen, 1.f);
     return "dirt=" + FormatFixed(m.GetFloat(art::kDirtyLevel, 0.f), 3) + " foam=" + FormatFixed(m.GetFloat(art::kSoapLevel, 0.f), 3) +
            " health=" + FormatFixed(m.GetFloat(art::kHealthyLevel, 1.f), 3) + " eyes=" + FormatFixed(eyes, 2);
 }

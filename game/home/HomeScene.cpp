@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticlePresets.h"
@@ -130,7 +131,8 @@ void AddPetCare(const HomePet& pet) {
     root.AddComponent<PlayerHealth>().rend = pet.materials;
     auto& sleeping = root.AddComponent<PlayerSleeping>();
     for (PofoFaceParts* face : root.GetComponentsInChildren<PofoFaceParts>(true))
-        if (face->eyesMaterial) sleeping.eyes.push_back(face->eyesMaterial);
+        if (face->eyes)
+            if (auto* eyes = face->eyes->gameObject().GetComponent<engine::SpriteRenderer>()) sleeping.eyes.push_back(eyes);
     GameObject& zzz = GameObject::Create("Zzz", &root.transform());
     zzz.transform().SetLocalPosition({1.4f, 5.2f, 0});
     auto& snore = zzz.AddComponent<engine::ParticleSystem>();
@@ -174,9 +176,16 @@ DragObject& Tool(GameObject& group, GameObject& canvas, const char* name, Vec2 r
 void Bathroom(GameObject& group, GameObject& canvas, World& w) {
     auto& cleaning = group.AddComponent<CleaningProcess>();
     DragObject& soap = Tool(group, canvas, "Soap", {430, 1160}, art::SoapIcon(), "soapScrub", true);
-    soap.onInside.AddListener([&cleaning] { cleaning.UseSoap(); });
+    // Handles tell their listeners when they are switched off, also while the scene is torn
+    // down, so the listeners hold their targets by reference that dies with them.
+    engine::Ref<CleaningProcess> process = &cleaning;
+    soap.onInside.AddListener([process] {
+        if (process) process->UseSoap();
+    });
     DragObject& shower = Tool(group, canvas, "Shower", {430, 730}, art::ShowerIcon(), "showerWater", false);
-    shower.onInside.AddListener([&cleaning] { cleaning.UseWater(); });
+    shower.onInside.AddListener([process] {
+        if (process) process->UseWater();
+    });
     // The drops fall from the shower head over the bathtub.
     GameObject& drops = GameObject::Create("ShowerDrops", &w.rooms[3]->transform());
     drops.transform().SetPosition(DesignToWorld({720.f, 570.f}, {RoomCentreX(3), 0}));
@@ -185,8 +194,13 @@ void Bathroom(GameObject& group, GameObject& canvas, World& w) {
     ps.sortingOrder = 15;
     auto& particles = drops.AddComponent<ShowerParticles>();
     particles.particles = &ps;
-    shower.onDragBegin.AddListener([&particles] { particles.SetEmmision(true); });
-    shower.onDragEnd.AddListener([&particles] { particles.SetEmmision(false); });
+    engine::Ref<ShowerParticles> drops_ = &particles;
+    shower.onDragBegin.AddListener([drops_] {
+        if (drops_) drops_->SetEmmision(true);
+    });
+    shower.onDragEnd.AddListener([drops_] {
+        if (drops_) drops_->SetEmmision(false);
+    });
 }
 
 void Bedroom(GameObject& group, GameObject& canvas) {

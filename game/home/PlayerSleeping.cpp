@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/art/PofoArt.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
@@ -15,7 +16,7 @@ void PlayerSleeping::OnDestroy() {
 }
 
 void PlayerSleeping::Start() {
-    if (zzz) {
+    if (engine::ParticleSystem* zzz = this->zzz.get()) {
         if (zzz->emission.rateOverTime > 0) zzzRate_ = zzz->emission.rateOverTime;
         zzz->emission.rateOverTime = isSleeping ? zzzRate_ : 0.f;
     }
@@ -23,12 +24,13 @@ void PlayerSleeping::Start() {
 
 void PlayerSleeping::SleepWake(bool lightsOn) {
     isSleeping = !lightsOn;
-    if (zzz) {
+    if (engine::ParticleSystem* zzz = this->zzz.get()) {
         zzz->emission.rateOverTime = isSleeping ? zzzRate_ : 0.f;
         if (isSleeping && !zzz->isPlaying()) zzz->Play();
     }
     if (!isSleeping)
-        for (engine::Material* m : eyes) m->SetFloat(art::kEyeOpen, 1.f);
+        for (const auto& e : eyes)
+            if (e) e->material.SetFloat(art::kEyeOpen, 1.f);
 }
 
 void PlayerSleeping::Update() {
@@ -40,7 +42,8 @@ void PlayerSleeping::Update() {
 // After the idle blink has had its say: a sleeper's eyes stay shut.
 void PlayerSleeping::LateUpdate() {
     if (!isSleeping) return;
-    for (engine::Material* m : eyes) m->SetFloat(art::kEyeOpen, 0.f);
+    for (const auto& e : eyes)
+        if (e) e->material.SetFloat(art::kEyeOpen, 0.f);
 }
 
 }  // namespace pofo

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
-class Material;
 class ParticleSystem;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace pofo {
@@ -17,8 +18,10 @@ public:
     static inline PlayerSleeping* instance = nullptr;
     static constexpr float kEnergyPerSecond = 0.25f;
 
-    std::vector<engine::Material*> eyes;  // every shape's face layer
-    engine::ParticleSystem* zzz = nullptr;
+    // Every shape's eyes layer, and the "zzz": held by references that die with them, as the
+    // light switches on again while the scene is torn down.
+    std::vector<engine::Ref<engine::SpriteRenderer>> eyes;
+    engine::Ref<engine::ParticleSystem> zzz;
     bool isSleeping = false;
 
     void SleepWake(bool lightsOn);

@@ -14,6 +14,12 @@ void PofoRoomFollower::Awake() {
     }
 }
 
+void PofoRoomFollower::LateUpdate() {
+    if (!bounds || bounds->resets() == seenResets_) return;
+    seenResets_ = bounds->resets();
+    InstantPosition(roomX_, true, true);
+}
+
 void PofoRoomFollower::MoveRoom(float x) {
     roomX_ = x;
     if (bounds) {

@@ -29,10 +29,14 @@ public:
     float roomX() const { return roomX_; }
 
     void Awake() override;
+    // The bounds send a lost Pofo back to where it first stood, which may be another room:
+    // it is brought back into the room on screen.
+    void LateUpdate() override;
 
 private:
     void MoveRoom(float roomX);
     float roomX_ = 0.f;
+    int seenResets_ = 0;
     engine::Vec2 baseMin_, baseMax_;
 };
 

@@ -146,12 +146,28 @@ advance 0.5
 expect light == light=on sleeping=0
 console body
 console needs
+# the house torn down while Pofo sleeps and the shower is held reaches nothing destroyed
+key left
+advance 0.5
+tap Canvas/PlayMode/RoomUI/Room2/Light
+expect light == light=off sleeping=1
+console scene load House
+advance 1
+expect light == light=on sleeping=0
+console room go 3
+advance 0.5
+touch down 970 730
+touch move 560 600
+console scene load House
+advance 1
+touch up
+expect room == index=3 name="Baño" x=0.00 target=0.00 prev=1 next=1 glow=1
 )";
     auto r = RunPofo(dir, script, kClock);
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     auto needs = Starting(r.out, "energy=");
     auto bodies = Starting(r.out, "dirt=");
-    ASSERT_EQ(needs.size(), 3u) << r.out;
+    ASSERT_EQ(needs.size(), 3u) << r.out;  // (and the run ended well: no crash in the teardowns)
     ASSERT_EQ(bodies.size(), 2u) << r.out;
     float e0 = std::stof(Field(needs[0], "energy")), e1 = std::stof(Field(needs[1], "energy")), e2 = std::stof(Field(needs[2], "energy"));
     EXPECT_NEAR(e1 - e0, 0.5f, 0.03f) << "0.25 a second of game clock while asleep";
