@@ -2,6 +2,9 @@
 // washing once per frame, the bedroom light through teardown, and the map's points and
 // buttons.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "../pet/PetFixture.h"
 #include "engine/input/Inject.h"
@@ -290,6 +293,25 @@ TEST(MapSites, ContentIsCheckedEntryByEntry) {
     EXPECT_EQ(sites[0].name, "Casa");
     EXPECT_EQ(sites[0].scene, "House");
     EXPECT_EQ(sites[1].scene, "ClothingShop");
+
+    // A later site is one entry; a broken entry is refused on its own.
+    auto dir = std::filesystem::temp_directory_path() / "pofo-home-map-test";
+    std::filesystem::create_directories(dir / "house");
+    std::ofstream(dir / "house/map.json") << R"({"sites": [
+        {"name": "Casa", "scene": "House", "x": 540, "y": 1290},
+        {"name": "Parque", "scene": "Park", "x": "far", "y": 100},
+        {"scene": "NoName", "x": 1, "y": 2},
+        {"name": "Playa", "scene": "Beach", "x": 100, "y": 200}]})";
+    const char* before = std::getenv("POFO_CONTENT_DIR");
+    std::string saved = before ? before : "";
+    ::setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
+    auto edited = pofo::LoadMapSites();
+    if (before) ::setenv("POFO_CONTENT_DIR", saved.c_str(), 1);
+    else ::unsetenv("POFO_CONTENT_DIR");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(edited.size(), 2u);
+    EXPECT_EQ(edited[1].name, "Playa");
+    EXPECT_FLOAT_EQ(edited[1].spot.y, 200.f);
 }
 
 }  // namespace
