@@ -12,6 +12,7 @@
 #include "game/art/PofoArt.h"
 #include "game/home/BedroomLight.h"
 #include "game/home/CameraModePerspectives.h"
+#include "game/home/CustomizableFurniture.h"
 #include "game/home/HouseRoomArt.h"
 #include "game/home/MapMode.h"
 #include "game/home/PlayerCleaning.h"
@@ -127,6 +128,25 @@ std::string SurfacesCommand(const Console::Args& a) {
     return out;
 }
 
+std::string FurnitureCommand(const Console::Args& a) {
+    if (!a.empty()) throw ConsoleError("usage: furniture");
+    RoomChanging& rig = Rig();
+    std::string out;
+    for (int i = 0; i < rig.roomCount(); ++i) {
+        auto* room = rig.rooms[size_t(i)] ? rig.rooms[size_t(i)]->GetComponentInChildren<CustomFurnitureRoom>(true) : nullptr;
+        std::string pieces;
+        if (room)
+            for (CustomizableFurniture* p : room->furniture) {
+                pieces += (pieces.empty() ? "" : ",") + p->gameObject().name() + ":" + std::to_string(p->currentIndex()) + "/" +
+                          std::to_string(p->furnitureParts.size());
+                if (!p->IsActiveEquipped()) pieces += "(shown " + std::to_string(p->activeIndex) + ")";
+            }
+        out += (i ? "\n" : "") + std::string("room=") + std::to_string(i) + " pieces=" + (pieces.empty() ? "none" : pieces) +
+               " gold=" + (CustomFurnitureRoom::isGoldMode() ? "1" : "0");
+    }
+    return out;
+}
+
 }  // namespace
 
 void RegisterHomeConsoleCommands() {
@@ -136,6 +156,7 @@ void RegisterHomeConsoleCommands() {
     Console::Register("light", "[toggle]", LightCommand);
     Console::Register("body", "", BodyCommand);
     Console::Register("surfaces", "", SurfacesCommand);
+    Console::Register("furniture", "", FurnitureCommand);
 }
 
 }  // namespace pofo

@@ -19,6 +19,7 @@
 #include "game/home/CameraModePerspectives.h"
 #include "game/home/CityArt.h"
 #include "game/home/CleaningProcess.h"
+#include "game/home/FurnitureScreen.h"
 #include "game/home/HomeIcons.h"
 #include "game/home/HouseRoomArt.h"
 #include "game/home/MapButton.h"
@@ -335,6 +336,7 @@ void BuildHome(GameObject& canvas, const HomePet& pet) {
     std::vector<engine::SpriteRenderer*> pictures;
     for (GameObject* room : w.rooms) pictures.push_back(room->GetComponent<engine::SpriteRenderer>());
     BuildRoomEditor(canvas, playMode, roomUi.gameObject(), pictures);
+    BuildFurniture(canvas, playMode, roomUi.gameObject(), w.rooms, pet.look);
     BuildMap(canvas, playMode, w);
     BuildMapTransitionInto(canvas);
 }

@@ -19,6 +19,7 @@ namespace pofo {
 
 struct HomePet {
     engine::GameObject* root = nullptr;        // Pofo's body (physics on it)
+    engine::GameObject* look = nullptr;        // its drawings, hidden while the furniture editor shows
     std::vector<engine::Material*> materials;  // every layer of its drawing
 };
 

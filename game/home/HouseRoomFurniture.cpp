@@ -98,7 +98,9 @@ void Trophies(Canvas& c) {
     }
 }
 
-void Bed(Canvas& c) {
+void Bed(Canvas& c, int variant) {
+    const Color blankets[][2] = {{Color::Hex(0x9AD4FF), Color::Hex(0x5FA8E8)}, {Color::Hex(0xFFC2DA), Color::Hex(0xFF7AA8)}, {Color::Hex(0xFFE27A), Color::Hex(0xC98A12)}};
+    const Color* blanketColor = blankets[variant >= 0 && variant < 3 ? variant : 0];
     RectF frame{560.f, 1120.f, 500.f, 300.f};
     GroundShadow(c, {810.f, 1430.f}, {280.f, 34.f}, 0.35f);
     c.Fill(Path::RoundedRect({frame.Right() - 60.f, 900.f, 50.f, 520.f}, 20.f), Color::Hex(0x8E5A33));  // headboard post
@@ -107,8 +109,10 @@ void Bed(Canvas& c) {
     RectF mattress{frame.x + 10.f, frame.y - 40.f, frame.w - 70.f, 110.f};
     c.Fill(Path::RoundedRect(mattress, 30.f), palette::White);
     RectF blanket{frame.x, frame.y + 10.f, frame.w - 200.f, 150.f};
-    c.Fill(Path::RoundedRect(blanket, 34.f), Paint::Linear({0.f, blanket.y}, {0.f, blanket.Bottom()}, Color::Hex(0x9AD4FF), Color::Hex(0x5FA8E8)));
-    for (float x = blanket.x + 40.f; x < blanket.Right() - 20.f; x += 80.f) c.Fill(Path::Star({x, blanket.y + 70.f}, 18.f, 8.f, 5), palette::White.WithAlpha(0.7f));
+    c.Fill(Path::RoundedRect(blanket, 34.f), Paint::Linear({0.f, blanket.y}, {0.f, blanket.Bottom()}, blanketColor[0], blanketColor[1]));
+    for (float x = blanket.x + 40.f; x < blanket.Right() - 20.f; x += 80.f)
+        c.Fill(variant == 1 ? Path::Circle({x, blanket.y + 70.f}, 14.f) : Path::Star({x, blanket.y + 70.f}, 18.f, 8.f, 5), palette::White.WithAlpha(0.7f));
+    if (variant == 2) c.Fill(Path::Star({frame.Right() - 135.f, 900.f}, 40.f, 18.f, 5), palette::Gold);  // a crown star on the headboard
     c.Fill(Path::RoundedRect({frame.Right() - 210.f, frame.y - 90.f, 150.f, 90.f}, 40.f), Color::Hex(0xFFF8EC));  // pillow
 }
 
@@ -126,7 +130,7 @@ void Nightstand(Canvas& c, Vec2 base) {
 }
 
 void Bedroom(Canvas& c) {
-    Bed(c);
+    // The bed is a piece of its own (DrawFurniturePiece).
     Nightstand(c, {150.f, 1420.f});
     // A framed moon picture and a round rug.
     c.Fill(Path::RoundedRect({90.f, 560.f, 200.f, 240.f}, 14.f), Color::Hex(0xFFD27F));
@@ -176,15 +180,20 @@ void Bathroom(Canvas& c) {
     c.Stroke(Path::Ellipse({540.f, 1680.f}, {240.f, 58.f}), 10.f, palette::White.WithAlpha(0.7f));
 }
 
-void Kitchen(Canvas& c) {
-    // Fridge on the left.
+void Fridge(Canvas& c, int variant) {
+    const Color bodies[] = {Color::Hex(0xEAF6FF), Color::Hex(0xB8F0D8), Color::Hex(0xFF8A8A)};
+    const Color body = bodies[variant >= 0 && variant < 3 ? variant : 0];
     RectF fridge{40.f, 620.f, 260.f, 800.f};
     GroundShadow(c, {170.f, 1420.f}, {150.f, 24.f}, 0.35f);
-    c.Fill(Path::RoundedRect(fridge, 30.f), Paint::Linear({fridge.x, 0.f}, {fridge.Right(), 0.f}, Color::Hex(0xEAF6FF), Color::Hex(0xB9D3E6)));
+    c.Fill(Path::RoundedRect(fridge, 30.f), Paint::Linear({fridge.x, 0.f}, {fridge.Right(), 0.f}, Shade(body, 0.1f), Shade(body, -0.12f)));
     c.Fill(Path::Rect({fridge.x, 900.f, fridge.w, 8.f}), Color::Hex(0x8AA8C0));
     for (float y : {760.f, 1000.f}) c.Fill(Path::RoundedRect({fridge.Right() - 40.f, y, 16.f, 90.f}, 8.f), Color::Hex(0x8AA8C0));
     c.Fill(Path::Circle({120.f, 700.f}, 22.f), Color::Hex(0xFF5C5C));  // magnets
     c.Fill(Path::Star({190.f, 720.f}, 22.f, 10.f, 5), Color::Hex(0xFFC93C));
+}
+
+void Kitchen(Canvas& c) {
+    // The fridge on the left is a piece of its own (DrawFurniturePiece).
     // Counter with a stove and a pot on the right.
     RectF counter{700.f, 1060.f, 380.f, 380.f};
     GroundShadow(c, {890.f, 1440.f}, {200.f, 24.f}, 0.35f);
@@ -225,5 +234,10 @@ void DrawRoomFurnitureA(Canvas& c, int room) {
 }
 
 void DrawShelf(Canvas& c, RectF r, Color wood) { Shelf(c, r, wood); }
+
+void DrawFurniturePiece(Canvas& c, int piece, int variant) {
+    if (piece == kFurnitureBed) Bed(c, variant);
+    else if (piece == kFurnitureFridge) Fridge(c, variant);
+}
 
 }  // namespace pofo::art

@@ -175,7 +175,7 @@ void BuildHouseScene(engine::Scene&) {
     BuildAiChat(canvas);
     AddPetOverlays(canvas, pet, play);
     // The rooms, the camera modes, the map and the care tools (the room drawings too).
-    BuildHome(canvas, {pet.rig.root, pet.rig.materials});
+    BuildHome(canvas, {pet.rig.root, pet.rig.look, pet.rig.materials});
 
     BuildPopUpCanvas(content);
     ConnectPopUps();

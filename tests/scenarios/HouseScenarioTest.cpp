@@ -278,3 +278,58 @@ console surfaces
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseScenario, AFurniturePreviewClosedWithoutBuyingSavesNothingABoughtVariantStays) {
+    auto dir = TempDir("house-furniture");
+    std::string script = Arrive("console pref set-int Money 550\n") + R"(
+tap Canvas/PlayMode/RoomUI/EditFurniture
+advance 0.5
+expect popup == Sala no personalizable | Esta sala no tiene muebles personalizables | Ok
+tap PopUpCanvas/PopUp/Frame/Panel/OkButton
+advance 0.5
+console room go 2
+advance 0.5
+tap Canvas/PlayMode/RoomUI/EditFurniture
+advance 1
+expect text Canvas/FurnitureEditor/Screen/Panel/Equip == EQUIPADO
+tap Canvas/FurnitureEditor/Screen/Panel/PrevVariant
+expect text Canvas/FurnitureEditor/Screen/Panel/Name == Cama real
+console furniture
+screenshot )" + dir + R"(/preview.png
+tap Canvas/FurnitureEditor/Screen/Panel/Done
+advance 1
+console pref keys Cama
+console furniture
+tap Canvas/PlayMode/RoomUI/EditFurniture
+advance 1
+tap Canvas/FurnitureEditor/Screen/Panel/NextVariant
+tap Canvas/FurnitureEditor/Screen/Panel/Buy
+tap Canvas/FurnitureEditor/Screen/Panel/Equip
+expect text Canvas/FurnitureEditor/Screen/Panel/Equip == EQUIPADO
+expect text Canvas/FurnitureEditor/Screen/Panel/Gold == ACTIVAR
+tap Canvas/FurnitureEditor/Screen/Panel/Gold
+expect text Canvas/FurnitureEditor/Screen/Panel/Gold == QUITAR
+tap Canvas/FurnitureEditor/Screen/Panel/Done
+advance 1
+console money
+quit
+restart
+advance 5
+console furniture
+)";
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    auto rooms = Starting(r.out, "room=2 ");
+    ASSERT_EQ(rooms.size(), 3u) << r.out;
+    EXPECT_EQ(Field(rooms[0], "pieces"), "Cama:0/3(shown") << "variant 0 wraps back to the last";
+    EXPECT_EQ(Field(rooms[1], "pieces"), "Cama:0/3") << "leaving drops the preview";
+    EXPECT_EQ(r.out.find("CamaIndex"), std::string::npos) << "and saves nothing";
+    EXPECT_EQ(Field(rooms[2], "pieces"), "Cama:1/3") << "a bought, equipped variant survives a restart";
+    EXPECT_EQ(Field(rooms[2], "gold"), "1");
+    EXPECT_NE(r.out.find("\n400\n"), std::string::npos) << "the variant cost 150";
+    EXPECT_TRUE(IsPng(dir + "/preview.png"));
+}
+
+}  // namespace

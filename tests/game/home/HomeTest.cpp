@@ -15,6 +15,7 @@
 #include "game/home/BedroomLight.h"
 #include "game/home/CameraModePerspectives.h"
 #include "game/home/CleaningProcess.h"
+#include "game/home/CustomizableFurniture.h"
 #include "game/home/MapButton.h"
 #include "game/home/MapPoints.h"
 #include "game/home/PlayerCleaning.h"
@@ -285,6 +286,23 @@ TEST_F(House, SurfacesFallBackToTheRoomsDefaultAndIgnoreUnknownLooks) {
     EXPECT_TRUE(picture->material.IsKeywordEnabled("_GOLDMODE_ON"));
     engine::Prefs::SetInt("WallsGoldMode", 2);
     EXPECT_FALSE(pofo::RoomWallUpdater::IsGoldMode()) << "on only when exactly 1";
+}
+
+TEST(Furniture, AVariantNeedsItsThreeFieldsAndAWholeNonNegativePrice) {
+    struct Case {
+        const char* name;
+        bool valid;
+        int price;
+    } cases[] = {{"Cama real,400,5", true, 400}, {"Silla,0,1", true, 0}, {"Silla,,1", false, 0}, {"Silla,-5,1", false, 0},
+                 {"Silla,gratis,1", false, 0}, {"Silla,10", false, 0}, {"Silla,10,1,2", false, 0}, {",10,1", false, 0}};
+    for (const Case& c : cases) {
+        auto info = pofo::FurnitureInfo::Parse(c.name);
+        EXPECT_EQ(info.has_value(), c.valid) << c.name;
+        if (info) EXPECT_EQ(info->price, c.price);
+    }
+    pofo::FurnitureInfo refused;  // what a piece keeps for a part whose name did not parse
+    EXPECT_FALSE(refused.IsBought()) << "a refused entry is never free";
+    EXPECT_FALSE(refused.Buy());
 }
 
 TEST(MapSites, ContentIsCheckedEntryByEntry) {
