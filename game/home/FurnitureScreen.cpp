@@ -127,9 +127,9 @@ void BuildFurniture(GameObject& canvas, GameObject* playMode, GameObject& roomUi
     ArtButton(done.gameObject(), colors::Green, "LISTO", 52.f).onClick.AddListener([e] { e->CloseEditMode(); });
     screen.gameObject().SetActive(false);
 
-    RectTransform& open = Place(roomUi, "EditFurniture", {0.5f, 1}, {0.5f, 1}, {-340, -628}, {120, 120});
+    RectTransform& open = Place(roomUi, "EditFurniture", {0.5f, 1}, {0.5f, 1}, {470, -628}, {120, 120});
     ArtButton(open.gameObject(), Color::Hex(0x8EC9FF), "").onClick.AddListener([e] { e->OpenEditMode(); });
-    ArtImage(Fill(open.gameObject(), "Icon", 14).gameObject(), art::FurniturePiece(art::kFurnitureBed));
+    ArtImage(Fill(open.gameObject(), "Icon", 16).gameObject(), art::SofaIcon());
 }
 
 }  // namespace pofo

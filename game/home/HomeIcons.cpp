@@ -89,7 +89,20 @@ void Roller(Canvas& c, const Material&, Vec2) {
     c.Fill(Path().MoveTo({50.f, 130.f}).QuadTo({60.f, 170.f}, {70.f, 130.f}).Close(), Color::Hex(0xFF5C93));
 }
 
+void Sofa(Canvas& c, const Material&, Vec2) {
+    const IconLook look{Color::Hex(0x9AD4FF), Color::Hex(0x4A90E2), Color::Hex(0x2F5C9E), 8.f, 0.3f};
+    IconShape(c, Path::RoundedRect({50.f, 60.f, 156.f, 90.f}, 26.f), 60.f, 150.f, look);     // back
+    IconShape(c, Path::RoundedRect({30.f, 130.f, 196.f, 60.f}, 22.f), 130.f, 190.f, look);   // seat
+    for (float x : {20.f, 196.f}) IconShape(c, Path::RoundedRect({x, 110.f, 40.f, 90.f}, 18.f), 110.f, 200.f, look);
+    for (float x : {50.f, 190.f}) c.Fill(Path::RoundedRect({x, 196.f, 16.f, 30.f}, 6.f), Color::Hex(0x8E5A33));
+}
+
 }  // namespace
+
+const engine::Drawing& SofaIcon() {
+    static const engine::Drawing d{"SofaIcon", {kBox, kBox}, Sofa, std::vector<engine::DrawingInput>{}};
+    return d;
+}
 
 const engine::Drawing& PaintRollerIcon() {
     static const engine::Drawing d{"PaintRollerIcon", {kBox, kBox}, Roller, std::vector<engine::DrawingInput>{}};

@@ -13,5 +13,6 @@ const engine::Drawing& BulbIcon(bool lit);
 const engine::Drawing& NeedGlow();
 const engine::Drawing& TransitionClouds();
 const engine::Drawing& PaintRollerIcon();  // opens the room editor
+const engine::Drawing& SofaIcon();         // opens the furniture editor
 
 }  // namespace pofo::art

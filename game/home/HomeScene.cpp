@@ -209,7 +209,7 @@ void Bedroom(GameObject& group, GameObject& canvas) {
     SolidImage(dark.gameObject(), Color{0.03f, 0.03f, 0.16f, 0.62f}, false);
     dark.gameObject().transform().SetAsFirstSibling();  // over the room and Pofo, under the interface
     dark.gameObject().SetActive(false);
-    RectTransform& rt = Place(group, "Light", {1, 0}, {1, 0}, {-25, 1075}, {170, 170});
+    RectTransform& rt = Place(group, "Light", {1, 0}, {1, 0}, {-25, 1000}, {170, 170});
     auto& button = ArtButton(rt.gameObject(), Color::Hex(0x6A7FD9), "");
     RectTransform& glyph = Fill(rt.gameObject(), "Icon", 18);
     auto& icon = ArtImage(glyph.gameObject(), art::BulbIcon(true));
