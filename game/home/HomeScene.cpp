@@ -138,6 +138,7 @@ void AddPetCare(const HomePet& pet) {
     zzz.transform().SetLocalPosition({1.4f, 5.2f, 0});
     auto& snore = zzz.AddComponent<engine::ParticleSystem>();
     engine::particles::Snore(snore, 2.5f);
+    snore.main.seed = 0x2222;  // its own draws, as the drops'
     snore.sortingOrder = 20;
     snore.main.startColor = engine::ParticleColor(engine::Color::Hex(0xE8ECFF));  // reads on the dark room
     snore.emission.rateOverTime = 1.f;  // read as the sleeping rate when the component starts
@@ -192,6 +193,7 @@ void Bathroom(GameObject& group, GameObject& canvas, World& w) {
     drops.transform().SetPosition(DesignToWorld({720.f, 570.f}, {RoomCentreX(3), 0}));
     auto& ps = drops.AddComponent<engine::ParticleSystem>();
     engine::particles::Drops(ps, 2.f);
+    ps.main.seed = 0x5AE7;  // its own draws: the house's drops leave the game's random sequence alone
     ps.sortingOrder = 15;
     auto& particles = drops.AddComponent<ShowerParticles>();
     particles.particles = &ps;
