@@ -49,8 +49,33 @@ void BM_HouseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMillisecond);
 
-// The same steady house frame with the full-screen post effect (0 none, 1 drug, 2 neon):
-// the difference to the first is what the pass adds to a frame.
+// The same screen while the camera slides from room to room: every frame shows two of the
+// house's room pictures, each drawn once and then taken from the cache.
+void BM_HouseFrameMovingRooms(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    bench::HouseFrame house(*renderer);
+    // 21 frames make a 0.35 s slide; one pass over all rooms fills the caches.
+    auto step = [&](int frame) {
+        int slide = frame / 21 % 8;
+        house.SlideRooms(slide, float(frame % 21 + 1) / 21.f);
+        renderer->BeginFrame();
+        house.Queue(frame);
+        renderer->EndFrame();
+    };
+    int frame = 0;
+    for (; frame < 8 * 21; ++frame) step(frame);
+    for (auto _ : state) step(frame++);
+    state.counters["quads"] = renderer->LastFrame().quads;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HouseFrameMovingRooms)->Unit(benchmark::kMillisecond);
+
+// The steady house frame with the full-screen post effect (0 none, 1 drug, 2 neon): the
+// difference to 0 is what the pass adds to a frame.
 void BM_HouseFramePostEffect(benchmark::State& state) {
     auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
     if (!renderer) {
@@ -75,6 +100,8 @@ void BM_HouseFramePostEffect(benchmark::State& state) {
         renderer->EndFrame();
     }
 }
+BENCHMARK(BM_HouseFramePostEffect)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // The pass alone over a 1080 x 1920 frame (1 drug, 2 neon).
 void BM_PostEffectPass(benchmark::State& state) {
     std::vector<Color8> frame(1080 * 1920, Color8{180, 120, 90, 255});
@@ -87,8 +114,6 @@ void BM_PostEffectPass(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PostEffectPass)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_HouseFramePostEffect)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPofoBody(benchmark::State& state) {
     Material m;

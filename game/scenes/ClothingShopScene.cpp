@@ -16,6 +16,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/UiKit.h"
 #include "game/scenes/SceneCommon.h"
+#include "game/scenes/SiteScenes.h"
 
 namespace pofo {
 namespace {
@@ -40,6 +41,8 @@ void BuildClothingShopScene(engine::Scene&) {
 }
 
 }  // namespace
+
+static_assert(kClothingShopScene == kClothingShopBuildIndex, "the map's clothing shop is this scene");
 
 void RegisterClothingShopScene() {
     engine::SceneManager::RegisterAt(kClothingShopScene, "ClothingShop", BuildClothingShopScene);

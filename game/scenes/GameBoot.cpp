@@ -16,11 +16,13 @@
 #include "game/goals/GoalsConsole.h"
 #include "game/home/lab/HomeConsole.h"
 #include "game/online/OnlineServices.h"
+#include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/ClothingShopScene.h"
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
+#include "game/scenes/SiteScenes.h"
 #include "game/minigames/framework/MinigameConsole.h"
 
 namespace pofo {
@@ -40,12 +42,14 @@ void BootGame(engine::App&) {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
     RegisterMinigameScenes();
-    RegisterClothingShopScene();
+    RegisterClothingShopScene();  // before the sites, which fill in only what is missing
+    RegisterSiteScenes();
 
     engine::RegisterPrefCommands();
     engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterHomeConsoleCommands();
     RegisterAiConsoleCommands();
     RegisterMinigameConsoleCommands();
     RegisterGoalsConsoleCommands();

@@ -172,7 +172,18 @@ PlayerPotionAnim& BuildPotionShow(GameObject& houseCanvas) {
     notice.SetActive(false);
 
     PotionEffects::startSequence = [](PotionType type) {
-        if (PlayerPotionAnim* show = PlayerPotionAnim::instance()) show->StartPotionEffect(type);
+        PlayerPotionAnim* show = PlayerPotionAnim::instance();
+        if (!show) return;
+        // The rooms are built after the shops, and the camera may be in any of them.
+        if (show->roomMeshes.empty())
+            if (GameObject* rooms = GameObject::Find("Rooms"))
+                for (auto* sr : rooms->GetComponentsInChildren<engine::SpriteRenderer>(true))
+                    show->roomMeshes.push_back(&sr->material);
+        if (GameObject* camera = GameObject::Find("MainCamera"); camera && show->blackBg) {
+            const engine::Vec3 at = camera->transform().position();
+            show->blackBg->transform().SetPosition({at.x, at.y, 0});
+        }
+        show->StartPotionEffect(type);
     };
     return anim;
 }

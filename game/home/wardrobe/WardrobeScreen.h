@@ -11,7 +11,7 @@ public:
 };
 
 // The build index of the clothing shop scene.
-inline constexpr int kClothingShopScene = 18;
+inline constexpr int kClothingShopScene = 17;  // where the city map sends the player
 
 // The panel under `canvas` ("Wardrobe"), hidden unless `open`.
 engine::GameObject& BuildWardrobeScreen(engine::GameObject& canvas, bool open);
