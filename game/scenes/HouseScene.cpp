@@ -178,6 +178,7 @@ void BuildHouseScene(engine::Scene&) {
     AddPetOverlays(canvas, pet, play);
     // The rooms, the camera modes, the map and the care tools (the room drawings too).
     BuildHome(canvas, {pet.rig.root, pet.rig.look, pet.rig.materials});
+    HostShopsInRooms(canvas);
 
     BuildPopUpCanvas(content);
     ConnectPopUps();

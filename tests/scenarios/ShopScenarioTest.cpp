@@ -53,7 +53,10 @@ TEST(ShopScenario, AForcedAddRaisesOnlyItsOwnLineAndFoodAtTheMouthFeedsUnlessFul
 console pref set-string KitchenItems UGFuLDEwLEZvb2RCcmVhZCwxLTEtMSwwLjEsMwpQYW4gRHVsY2UsMTUsRm9vZFN3ZWV0QnJlYWQsMS0xLTEsMC4xNSwx
 )" + std::string(kOpen) + R"(
 expect inventory Kitchen force Pan 2 == Pan x5; Pan Dulce x1
-tap Canvas/ShopButtons/KitchenButton
+# the kitchen is the room after the bathroom
+tap Canvas/PlayMode/RoomUI/NextRoom
+advance 1
+tap Canvas/PlayMode/RoomUI/Room4/ShopEntry/KitchenButton
 advance 0.5
 console need hunger 0.93
 drag Canvas/KitchenShop/Counter/Food/Shelf/Item Canvas/KitchenShop/Counter/Food/Mouth
@@ -112,7 +115,10 @@ TEST(ShopScenario, AWearableIsBoughtInTheClothingShopWornAtHomeAndOutlivesAKillA
     auto dir = TempDir("shop-wardrobe");
     auto r = RunPofo(dir, std::string(kOpen) + R"(
 console pref set-int Money 1050
-tap Canvas/ShopButtons/WardrobeButton
+# the wardrobe is in the bedroom, the room before the bathroom
+tap Canvas/PlayMode/RoomUI/PrevRoom
+advance 1
+tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
 advance 0.5
 tap Canvas/Wardrobe/Panel/TabGORROS
 advance 0.5
@@ -132,7 +138,8 @@ expect text Canvas/Wardrobe/Panel/PageGORROS/Corona/EquipButton/Text == COMPRADO
 expect money == 800
 tap Canvas/Casa
 advance 8
-tap Canvas/ShopButtons/WardrobeButton
+# back in the bedroom it left from
+tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
 advance 0.5
 tap Canvas/Wardrobe/Panel/TabGORROS
 advance 0.5

@@ -1,5 +1,7 @@
 #include "game/home/lab/HomeShops.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -91,6 +93,29 @@ void BuildShopButtons(GameObject& canvas) {
 
     GameObject::Create("ScreenEffects").AddComponent<DrugEffect>();
     BuildPotionShow(canvas);
+}
+
+}  // namespace pofo
+
+namespace pofo {
+
+void HostShopsInRooms(GameObject& canvas) {
+    const std::pair<const char*, const char*> hosts[] = {
+        {"ShopButtons/KitchenButton", "PlayMode/RoomUI/Room4"},  // Cocina
+        {"ShopButtons/LabButton", "PlayMode/RoomUI/Room5"},      // Laboratorio
+        {"ShopButtons/WardrobeButton", "PlayMode/RoomUI/Room2"}, // Dormitorio
+    };
+    for (auto [button, room] : hosts) {
+        engine::Transform* b = canvas.transform().Find(button);
+        engine::Transform* r = canvas.transform().Find(room);
+        if (!b || !r) continue;
+        // Under the room tools on the right, above the chat switch.
+        RectTransform& spot = Place(r->gameObject(), "ShopEntry", {1, 1}, {1, 1}, {-40, -762}, {125, 125});
+        b->SetParent(&spot.transform(), false);
+        if (auto* rt = RectTransform::Of(b->gameObject())) {
+            rt->SetAnchoredPosition({0, 0});
+        }
+    }
 }
 
 }  // namespace pofo
