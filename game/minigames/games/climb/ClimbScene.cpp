@@ -16,6 +16,7 @@
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
+#include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/framework/TimeToGameOverBar.h"
 #include "game/minigames/framework/blocks/Decorations.h"
 #include "game/minigames/games/climb/ClimbArt.h"
@@ -23,7 +24,6 @@
 #include "game/minigames/games/climb/Platform.h"
 #include "game/minigames/games/climb/PlatformSpawner.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
-#include "game/minigames/games/tapkit/TapTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
 namespace pofo {

@@ -1,4 +1,4 @@
-#include "game/minigames/games/tapkit/TapTuning.h"
+#include "game/minigames/framework/MinigameTuning.h"
 
 #include <cmath>
 #include <fstream>
@@ -23,22 +23,24 @@ void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningK
         errors.push_back(file + ": not a JSON object");
         return;
     }
-    for (const TuningKey& k : keys) {
-        auto it = j.find(k.key);
-        if (it == j.end()) continue;
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < k.min || it->get<double>() > k.max) {
-            errors.push_back(file + ": " + k.key + ": not a number from " + engine::FormatFixed(k.min, 2) + " to " +
-                             engine::FormatFixed(k.max, 2));
+    for (const TuningKey& key : keys) {
+        auto it = j.find(key.name);
+        if (it == j.end() || !key.value) continue;
+        const bool number = it->is_number() && std::isfinite(it->get<double>());
+        const double v = number ? it->get<double>() : 0.0;
+        if (!number || v < key.min || v > key.max || (key.whole && v != std::floor(v))) {
+            errors.push_back(file + ": " + key.name + ": not " + (key.whole ? "a whole number" : "a number") + " from " +
+                             engine::FormatFixed(key.min, 2) + " to " + engine::FormatFixed(key.max, 2));
             continue;
         }
-        *k.value = it->get<float>();
+        *key.value = float(v);
     }
 }
 
 void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningKey>& keys) {
     std::vector<std::string> errors;
     LoadTuning(relative, keys, errors);
-    for (auto& e : errors) engine::Log::Error(e);
+    for (const std::string& e : errors) engine::Log::Error(e);
 }
 
 }  // namespace pofo

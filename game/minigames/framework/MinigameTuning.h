@@ -1,7 +1,7 @@
 #pragma once
-// A game's own tuning keys in its content file, next to the framework's: each a number in a
-// range. A key that is missing keeps the code's default; one that is not a number in its
-// range is an error that names the file and the key, and the default stands.
+// A game's own numbers from its content file (next to the keys MinigameSettings reads), each
+// checked against its range: a missing key keeps its default, a bad one is reported as
+// "file: key: what" and keeps its default too.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,13 +9,12 @@
 namespace pofo {
 
 struct TuningKey {
-    const char* key;
-    float* value;
-    float min;
-    float max;
+    std::string name;
+    float* value = nullptr;
+    float min = 0, max = 0;  // inclusive
+    bool whole = false;      // must be a whole number
 };
 
-// Errors go to `errors` as "file: key: what".
 void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningKey>& keys, std::vector<std::string>& errors);
 // The same, errors logged.
 void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningKey>& keys);
