@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -45,20 +46,51 @@ void Collect(const GameObject& g, std::vector<T*>& out) {
     for (auto& child : g.children()) Collect(*child, out);
 }
 
-// World-space particle systems queue with the sprites; the renderer sorts them together by
-// layer and order.
-void DrawParticleSystems(Renderer& renderer, const Camera& cam, const std::vector<ParticleSystem*>& systems) {
+Affine2 ParticleAffine(const Camera& cam, Vec3 origin, Vec2 canvas) {
+    return AffineThrough(cam.WorldToCanvas(origin, canvas), cam.WorldToCanvas(origin + Vec3{1, 0, 0}, canvas),
+                         cam.WorldToCanvas(origin + Vec3{0, 1, 0}, canvas));
+}
+
+// One thing to queue: a sprite or a world particle system, with the depth it sorts by.
+struct Entry {
+    SpriteRenderer* sprite = nullptr;
+    ParticleSystem* particles = nullptr;
+    int layer = 0, order = 0;
+    float depth = 0;
+};
+
+Quad SpriteQuad(Renderer& renderer, const Camera& cam, SpriteRenderer& sr) {
     Vec2 canvas = renderer.CanvasSize();
-    ParticleTarget target;
-    target.toCanvas = AffineThrough(cam.WorldToCanvas({0, 0, 0}, canvas), cam.WorldToCanvas({1, 0, 0}, canvas),
-                                    cam.WorldToCanvas({0, 1, 0}, canvas));
-    target.pixelsPerCanvasUnit = canvas.y > 0 ? float(renderer.OutputSize().y) / canvas.y : 1.f;
-    for (ParticleSystem* ps : systems) {
-        if (!ps->isActiveAndEnabled() || ps->renderSpace != ParticleRenderSpace::World) continue;
-        target.base.layer = ps->sortingLayer;
-        target.base.order = ps->sortingOrder;
-        DrawParticles(renderer, CacheFor(renderer), *ps, target);
+    float outPerCanvas = canvas.y > 0 ? float(renderer.OutputSize().y) / canvas.y : 1.f;
+    Transform& t = sr.transform();
+    Vec3 scale = t.lossyScale();
+    const ProjectedPoint at = cam.Project(t.position(), canvas);
+    Quad q;
+    q.size = {sr.size.x * at.unitScale, sr.size.y * at.unitScale};
+    if (cam.perspective() && sr.lieFlat) {
+        // Its near and far edges land on different rows: the gap is its on-screen height.
+        const float length = sr.size.y * scale.z;
+        const Vec3 p = t.position();
+        const Vec2 nearEdge = cam.WorldToCanvas(p - Vec3{0, 0, length * sr.pivot.y}, canvas);
+        const Vec2 farEdge = cam.WorldToCanvas(p + Vec3{0, 0, length * (1.f - sr.pivot.y)}, canvas);
+        q.size.y = std::max(1.f, nearEdge.y - farEdge.y);
+        scale.y = 1.f;
     }
+    q.position = at.canvas;
+    q.pivot = {sr.pivot.x, 1.f - sr.pivot.y};
+    q.rotation = cam.viewShakeRoll() - t.eulerAngles().z;  // world angles are counter-clockwise
+    q.scale = {scale.x * (sr.flipX ? -1.f : 1.f), scale.y * (sr.flipY ? -1.f : 1.f)};
+    q.tint = sr.color;
+    q.layer = sr.sortingLayer;
+    q.order = sr.sortingOrder;
+    if (sr.drawing) {
+        Vec2i pixels{std::max(1, int(std::lround(std::fabs(q.size.x * scale.x) * outPerCanvas))),
+                     std::max(1, int(std::lround(std::fabs(q.size.y * scale.y) * outPerCanvas)))};
+        q.texture = CacheFor(renderer).Get(*sr.drawing, sr.material, pixels);
+    } else {
+        q.texture = sr.texture;
+    }
+    return q;
 }
 
 }  // namespace
@@ -74,33 +106,55 @@ void SpriteRenderPass::Draw(Renderer& renderer) {
             Collect(*root, systems);
         }
     }
-    Vec2 canvas = renderer.CanvasSize();
-    Vec2i out = renderer.OutputSize();
-    float outPerCanvas = canvas.y > 0 ? float(out.y) / canvas.y : 1.f;
-    float k = cam->PixelsPerUnit(canvas.y);
+    const Vec2 canvas = renderer.CanvasSize();
+    const bool perspective = cam->perspective();
+    std::vector<Entry> entries;
+    entries.reserve(sprites.size() + systems.size());
     for (SpriteRenderer* sr : sprites) {
         if (!sr->isActiveAndEnabled() || sr->color.a <= 0) continue;
-        Transform& t = sr->transform();
-        Vec3 scale = t.lossyScale();
-        Quad q;
-        q.size = {sr->size.x * k, sr->size.y * k};
-        q.position = cam->WorldToCanvas(t.position(), canvas);
-        q.pivot = {sr->pivot.x, 1.f - sr->pivot.y};
-        q.rotation = cam->viewShakeRoll() - t.eulerAngles().z;  // world angles are counter-clockwise
-        q.scale = {scale.x * (sr->flipX ? -1.f : 1.f), scale.y * (sr->flipY ? -1.f : 1.f)};
-        q.tint = sr->color;
-        q.layer = sr->sortingLayer;
-        q.order = sr->sortingOrder;
-        if (sr->drawing) {
-            Vec2i pixels{std::max(1, int(std::lround(std::fabs(q.size.x * scale.x) * outPerCanvas))),
-                         std::max(1, int(std::lround(std::fabs(q.size.y * scale.y) * outPerCanvas)))};
-            q.texture = CacheFor(renderer).Get(*sr->drawing, sr->material, pixels);
-        } else {
-            q.texture = sr->texture;
+        Entry e{sr, nullptr, sr->sortingLayer, sr->sortingOrder, 0};
+        if (perspective) {
+            const ProjectedPoint at = cam->Project(sr->transform().position(), canvas);
+            if (!at.visible) continue;
+            e.depth = at.depth;
         }
-        renderer.Draw(q);
+        entries.push_back(e);
     }
-    DrawParticleSystems(renderer, *cam, systems);
+    for (ParticleSystem* ps : systems) {
+        if (!ps->isActiveAndEnabled() || ps->renderSpace != ParticleRenderSpace::World) continue;
+        Entry e{nullptr, ps, ps->sortingLayer, ps->sortingOrder, 0};
+        if (perspective) {
+            const ProjectedPoint at = cam->Project(ps->transform().position(), canvas);
+            if (!at.visible) continue;
+            e.depth = at.depth;
+        }
+        entries.push_back(e);
+    }
+    // In perspective the far draws first; the queue's own order then keeps that.
+    if (perspective)
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.order < b.order;
+        });
+
+    ParticleTarget target;
+    target.pixelsPerCanvasUnit = canvas.y > 0 ? float(renderer.OutputSize().y) / canvas.y : 1.f;
+    if (!perspective) target.toCanvas = ParticleAffine(*cam, {0, 0, 0}, canvas);
+    int rank = 0;
+    for (const Entry& e : entries) {
+        const int order = perspective ? rank++ : e.order;
+        if (e.sprite) {
+            Quad q = SpriteQuad(renderer, *cam, *e.sprite);
+            q.order = order;
+            renderer.Draw(q);
+            continue;
+        }
+        if (perspective) target.toCanvas = ParticleAffine(*cam, e.particles->transform().position(), canvas);
+        target.base.layer = e.layer;
+        target.base.order = order;
+        DrawParticles(renderer, CacheFor(renderer), *e.particles, target);
+    }
 }
 
 void SpriteRenderPass::SetTarget(Renderer* renderer) {
