@@ -71,7 +71,8 @@ ProjectedPoint Camera::Project(Vec3 world, Vec2 canvas) const {
     out.visible = out.depth > std::max(nearClip, 1e-4f);
     const float depth = std::max(out.depth, std::max(nearClip, 1e-4f));
     out.unitScale = k / depth;
-    Vec2 v = Rotate({d.x, Dot(d, b.up)}, -shakeRoll_);
+    // In perspective the transform's z angle rolls the view too (camera shots tilt).
+    Vec2 v = Rotate({d.x, Dot(d, b.up)}, -(shakeRoll_ + transform().eulerAngles().z));
     out.canvas = {canvas.x * 0.5f + v.x * out.unitScale, canvas.y * 0.5f - v.y * out.unitScale};
     return out;
 }
@@ -80,7 +81,8 @@ Vec3 Camera::CanvasToWorld(Vec2 p, Vec2 canvas) const {
     const Vec3 pos = transform().position();
     const Vec2 eye = pos.xy() + shakeOffset_;
     const float k = PixelsPerUnit(canvas.y);
-    Vec2 d = Rotate({(p.x - canvas.x * 0.5f) / k, -(p.y - canvas.y * 0.5f) / k}, shakeRoll_);
+    const float roll = shakeRoll_ + (perspective() ? transform().eulerAngles().z : 0.f);
+    Vec2 d = Rotate({(p.x - canvas.x * 0.5f) / k, -(p.y - canvas.y * 0.5f) / k}, roll);
     if (!perspective()) return {eye.x + d.x, eye.y + d.y, 0.f};
     const ViewBasis b = Basis(transform().eulerAngles().x);
     const Vec3 origin{eye.x, eye.y, pos.z};

@@ -78,7 +78,9 @@ Quad SpriteQuad(Renderer& renderer, const Camera& cam, SpriteRenderer& sr) {
     }
     q.position = at.canvas;
     q.pivot = {sr.pivot.x, 1.f - sr.pivot.y};
-    q.rotation = cam.viewShakeRoll() - t.eulerAngles().z;  // world angles are counter-clockwise
+    // World angles are counter-clockwise; a perspective camera's own roll turns the view.
+    const float viewRoll = cam.viewShakeRoll() + (cam.perspective() ? cam.transform().eulerAngles().z : 0.f);
+    q.rotation = viewRoll - t.eulerAngles().z;
     q.scale = {scale.x * (sr.flipX ? -1.f : 1.f), scale.y * (sr.flipY ? -1.f : 1.f)};
     q.tint = sr.color;
     q.layer = sr.sortingLayer;

@@ -15,6 +15,7 @@
 #include "game/online/OnlineServices.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
+#include "game/scenes/EventScenes.h"
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
 #include "game/minigames/framework/MinigameConsole.h"
@@ -35,6 +36,7 @@ void BootGame(engine::App&) {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
     RegisterMinigameScenes();
+    RegisterEventScene();
 
     engine::RegisterPrefCommands();
     engine::Physics2D::RegisterConsoleCommands();
