@@ -103,9 +103,9 @@ GameObject& BuildStartScreen(GameObject& hud, SquidGameMenu& menu) {
     ArtImage(emblem.gameObject(), art::EventTitle());
     RectTransform& title = Place(screen.gameObject(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -680}, {1000, 220});
     Label(title.gameObject(), "POFO GAMES", Style(170.f, kBlood));
-    RectTransform& sub = Place(screen.gameObject(), "Subtitle", {0.5f, 1}, {0.5f, 1}, {0, -900}, {900, 200});
+    RectTransform& sub = Place(screen.gameObject(), "Subtitle", {0.5f, 1}, {0.5f, 1}, {0, -830}, {960, 170});
     Label(sub.gameObject(), "Tres desafíos. Un premio de 50.000 monedas.\nSi pierdes, tu Pofo no vuelve.", Style(50.f));
-    RectTransform& pofo = Place(screen.gameObject(), "Pofo", {0.5f, 0}, {0.5f, 0}, {0, 560}, {420, 420});
+    RectTransform& pofo = Place(screen.gameObject(), "Pofo", {0.5f, 0}, {0.5f, 0}, {0, 540}, {340, 340});
     ArtImage(pofo.gameObject(), art::PofoWhole());
     RectTransform& play = Place(screen.gameObject(), "Play", {0.5f, 0}, {0.5f, 0}, {0, 330}, {620, 190});
     SquidGameMenu* m = &menu;

@@ -54,13 +54,13 @@ void SquidGameCardButton::Accept() {
 
 void BuildSquidGameCard(engine::GameObject& canvas) {
     using namespace pofo::ui;
-    engine::ui::RectTransform& card = Place(canvas, "SquidGameCard", {1, 0}, {1, 0}, {-30, 40}, {300, 180});
+    engine::ui::RectTransform& card = Place(canvas, "SquidGameCard", {1, 1}, {1, 1}, {-24, -680}, {250, 150});
     ArtImage(card.gameObject(), art::EventInvitationCard(), true);
     auto& button = card.gameObject().AddComponent<engine::ui::Button>();
     button.onClick.AddListener([] { SquidGameCardButton::OnClick(); });
-    engine::ui::RectTransform& label = Place(card.gameObject(), "Label", {0.5f, 0}, {0.5f, 0}, {0, 14}, {270, 52});
+    engine::ui::RectTransform& label = Place(card.gameObject(), "Label", {0.5f, 0}, {0.5f, 0}, {0, 12}, {226, 44});
     LabelStyle style;
-    style.size = 34.f;
+    style.size = 30.f;
     style.color = engine::Color::Hex(0xF0386B);
     Label(label.gameObject(), "POFO GAMES", style);
 }
