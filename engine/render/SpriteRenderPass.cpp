@@ -99,7 +99,7 @@ Quad SpriteQuad(Renderer& renderer, const Camera& cam, SpriteRenderer& sr) {
 // A sprite lying on the ground under a perspective camera: drawn as bands across it, each
 // as wide as the ground is at its depth, so it narrows towards the horizon. The part behind
 // the near plane is cut off.
-constexpr int kFlatBands = 16;
+constexpr int kFlatBands = 32;
 constexpr float kFlatTexelsPerUnit = 48.f;
 
 void DrawFlat(Renderer& renderer, const Camera& cam, SpriteRenderer& sr, int order) {

@@ -147,7 +147,7 @@ BridgeStage BuildBridgeStage(const EventContent& content, engine::Camera& cam) {
     const float firstZ = 2.6f, lastZ = firstZ + step * float(steps - 1);
     GameObject& root = GameObject::Create("BridgeStage");
     st.root = &root;
-    Sprite(root, "Void", art::VoidBackdrop(), {0, -14.f, lastZ + 40.f}, {140.f, 70.f}, kBackdropLayer);
+    Sprite(root, "Void", art::VoidBackdrop(), {0, -110.f, lastZ + 40.f}, {220.f, 150.f}, kBackdropLayer);
     Flat(root, "StartPlatform", art::BridgePlatform(), {0, 0, -0.4f}, {4.6f, 3.6f}, kGroundLayer);
     Flat(root, "EndPlatform", art::BridgePlatform(), {0, 0, lastZ + 3.0f}, {4.6f, 3.6f}, kGroundLayer);
     for (float x : {-1.75f, 0.f, 1.75f})
@@ -204,8 +204,8 @@ MingleStage BuildMingleStage(const EventContent& content) {
         door.leftDoor = &Sprite(frame.gameObject(), "Left", art::DoorLeaf(), {-SGMingleDoor::kHalfOpening, 0, -0.02f},
                                 {SGMingleDoor::kHalfOpening, 2.4f}, kStandLayer, {0.f, 0.f});
         door.rightDoor = &Sprite(frame.gameObject(), "Right", art::DoorLeaf(), {SGMingleDoor::kHalfOpening, 0, -0.02f},
-                                 {SGMingleDoor::kHalfOpening, 2.4f}, kStandLayer, {1.f, 0.f});
-        door.rightDoor->flipX = true;
+                                 {SGMingleDoor::kHalfOpening, 2.4f}, kStandLayer, {0.f, 0.f});
+        door.rightDoor->flipX = true;  // mirrored about its hinge: it reaches in to the middle
         manager.doors.push_back(&door);
     }
     Crowd(root, 8, 2.5f, 4.5f, 84);
@@ -221,7 +221,7 @@ WinStage BuildWinStage() {
     WinStage st;
     GameObject& root = GameObject::Create("WinStage");
     st.root = &root;
-    Sprite(root, "Backdrop", art::PodiumBackdrop(), {0, -6.f, 20.f}, {80.f, 44.f}, kBackdropLayer);
+    Sprite(root, "Backdrop", art::PodiumBackdrop(), {0, -46.f, 20.f}, {110.f, 90.f}, kBackdropLayer);
     Sprite(root, "Podium", art::Podium(), {0, -1.2f, -7.f}, {3.6f, 1.8f});
     Sprite(root, "Pofo", art::PofoWhole(), {0, 0.3f, -7.1f}, {1.6f, 1.6f});
     root.SetActive(false);
