@@ -62,10 +62,10 @@ SoundSource& Sfx(GameObject& on, const char* name, const char* sound) {
 std::vector<SequenceScene> DeathShots(Vec3 p) {
     SequenceScene close;
     close.initialPosition = {p.x + 1.1f, p.y + 0.9f, p.z - 3.2f};
-    close.initialRotation = {6, 0, 10};
+    close.initialRotation = {6, 0, 0};
     close.camFov = 42;
     close.finalPosition = {p.x + 0.35f, p.y + 0.8f, p.z - 2.6f};
-    close.finalRotation = {10, 0, -4};
+    close.finalRotation = {10, 0, 0};
     close.duration = 1.6f;
     close.delayToNextScene = 0.3f;
     SequenceScene high;

@@ -67,8 +67,8 @@ void Crowd(GameObject& stage, int count, float minZ, float maxZ, unsigned seed) 
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < count; ++i) {
-        float x = -5.f + 10.f * u(rng);
-        if (std::abs(x) < 1.2f) x += x < 0 ? -1.5f : 1.5f;
+        float x = -5.5f + 11.f * u(rng);
+        if (std::abs(x) < 1.8f) x += x < 0 ? -1.8f : 1.8f;
         SpriteRenderer& s = Sprite(stage, "Contestant" + std::to_string(i), art::PofoWhole(), {x, 0, minZ + (maxZ - minZ) * u(rng)},
                                    {1.1f, 1.1f});
         s.material.SetFloat(art::kPofoHue, 0.1f + 0.8f * u(rng));
@@ -118,7 +118,7 @@ RedLightStage BuildRedLightStage(const EventContent& content, engine::Camera& ca
         flash.gameObject().SetActive(false);
         st.guards.push_back(&soldier);
     }
-    Crowd(root, 14, -1.5f, 4.f, 82);
+    Crowd(root, 14, -3.f, 1.f, 82);
     GameObject* pofo = nullptr;
     SpriteRenderer& look = PofoFigure(root, {0, 0, 0}, pofo);
     st.pofo = &pofo->transform();
