@@ -106,24 +106,43 @@ TEST_F(Perspective, SpritesShrinkWithDepthAndDrawFarToNearBeforeTheirOrder) {
     EXPECT_EQ(Frame()[0].quad.tint.r, 1);
 }
 
-TEST_F(Perspective, FlatSpritesForeshortenAndOrthographicKeepsItsOrder) {
+TEST_F(Perspective, FlatSpritesNarrowTowardsTheHorizonAndLoseWhatIsBehindTheEye) {
     cam->transform().SetLocalPosition({0, 2, 0});
-    cam->transform().SetLocalEulerAngles({30, 0, 0});
-    auto& tile = Sprite({0, 0, 6}, {1, 1, 1, 1});
-    tile.size = {2, 2};
-    const float standing = Frame()[0].quad.size.y;
-    tile.lieFlat = true;
-    const float lying = Frame()[0].quad.size.y;
-    EXPECT_LT(lying, standing * 0.8f);
-    EXPECT_GT(lying, 1.f);
-    // Orthographic: depth is ignored, the sorting order decides.
+    cam->transform().SetLocalEulerAngles({20, 0, 0});
+    auto& ground = Sprite({0, 0, 5}, {1, 1, 1, 1});
+    ground.size = {4, 20};  // from z = -5 (behind the eye) to z = 15
+    ground.lieFlat = true;
+    ground.drawing = std::make_shared<Drawing>(Drawing{"ground", {0, 0}, [](Canvas&, const Material&, Vec2) {}});
+    auto& draws = Frame();
+    ASSERT_GT(draws.size(), 4u);
+    float lastWidth = 1e9f, lastTop = 1e9f, lastSourceTop = 1e9f;
+    for (const RecordedDraw& d : draws) {
+        // Each band is farther up the screen, narrower, and reads rows nearer the texture's top.
+        const float top = d.quad.position.y - d.quad.size.y * 0.5f;
+        EXPECT_LT(d.quad.size.x, lastWidth);
+        EXPECT_LT(top, lastTop);
+        EXPECT_LT(d.quad.source.y, lastSourceTop);
+        lastWidth = d.quad.size.x;
+        lastTop = top;
+        lastSourceTop = d.quad.source.y;
+    }
+    // The far edge lands where the camera puts the point (0, 0, 15); the near part is cut.
+    const Vec2 far = cam->WorldToCanvas({0, 0, 15}, kCanvas);
+    EXPECT_NEAR(lastTop, far.y, 2.f);
+    // 32 bands of 0.625 units: the pitched eye sees the ground from z = -0.56 on, so seven whole
+    // bands are gone and the eighth is cut at the near plane.
+    EXPECT_EQ(draws.size(), 25u);
+}
+
+TEST_F(Perspective, OrthographicIgnoresDepthAndKeepsTheSortingOrder) {
     cam->projection = Projection::Orthographic;
-    tile.gameObject().SetActive(false);
     Sprite({0, 0, 1}, {1, 0, 0, 1}, 2);
     Sprite({0, 0, 9}, {0, 1, 0, 1}, 1);
+    Sprite({0, 0, -3}, {0, 0, 1, 1}, 3);  // "behind" means nothing without perspective
     auto& draws = Frame();
-    ASSERT_EQ(draws.size(), 2u);
+    ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[0].quad.tint.g, 1);
+    EXPECT_EQ(draws[2].quad.tint.b, 1);
 }
 
 TEST(DepthBodyTest, FallsUnderGravityAndHoldsWhenKinematic) {
