@@ -129,7 +129,7 @@ TEST_F(Perspective, FlatSpritesNarrowTowardsTheHorizonAndLoseWhatIsBehindTheEye)
     // The far edge lands where the camera puts the point (0, 0, 15); the near part is cut.
     const Vec2 far = cam->WorldToCanvas({0, 0, 15}, kCanvas);
     EXPECT_NEAR(lastTop, far.y, 2.f);
-    // 32 bands of 0.625 units: the pitched eye sees the ground from z = -0.56 on, so seven whole
+    // 32 bands of 0.625 units: the pitched eye sees the ground from z = -0.62 on, so seven whole
     // bands are gone and the eighth is cut at the near plane.
     EXPECT_EQ(draws.size(), 25u);
 }
