@@ -177,10 +177,11 @@ void VoidBackdropDraw(Canvas& c, const Material&, Vec2 a) {
     c.Fill(Path::Rect({0, 0, a.x, a.y}), Paint::Linear({0, 0}, {0, a.y}, {{0.f, Color::Hex(0x05040A)}, {0.5f, Color::Hex(0x120E26)}, {1.f, Color::Hex(0x02020A)}}));
     std::mt19937 rng(83);
     std::uniform_real_distribution<float> u(0.f, 1.f);
-    for (int row = 0; row < 5; ++row) {
-        const float y = a.y * (0.1f + row * 0.09f);
-        for (float x = u(rng) * 40; x < a.x; x += a.x * 0.06f) {
-            const float r = a.y * 0.008f * (1.f - row * 0.12f);
+    // Rows of far lamps along the hall's walls, near the horizon.
+    for (int row = 0; row < 6; ++row) {
+        const float y = a.y * (0.04f + row * 0.035f);
+        for (float x = u(rng) * 40; x < a.x; x += a.x * (0.018f + row * 0.004f)) {
+            const float r = a.y * 0.0022f * (1.f + row * 0.35f);
             c.Fill(Path::Circle({x, y}, r * 3), Color::Hex(0xFFD88A, 0.12f));
             c.Fill(Path::Circle({x, y}, r), Color::Hex(0xFFE9B8, 0.8f));
         }
