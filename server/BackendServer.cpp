@@ -17,6 +17,7 @@
 #include "server/HttpFront.h"
 #include "server/HttpRouter.h"
 #include "server/StaticFiles.h"
+#include "server/chat/ChatService.h"
 
 namespace pofo_server {
 namespace fs = std::filesystem;
@@ -71,6 +72,7 @@ struct BackendServer::Impl {
     HttpRouter http;  // before front, which asks it for body limits
     HttpFront front;
     std::unique_ptr<EventStore> events;
+    std::unique_ptr<ChatService> chat;
     fs::path www;  // canonical
 
     void Routes(const ServerOptions& options);
@@ -119,6 +121,9 @@ void BackendServer::Impl::Routes(const ServerOptions& options) {
             http.Get(path + "/", handler);
         }
     }
+
+    chat = std::make_unique<ChatService>(options.chat);
+    chat->Install(http);
 
     http.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { ServeFile(req, res); });
 }

@@ -41,6 +41,7 @@ std::string Usage() {
            "  --postgres CONNINFO\n"
            "                  libpq connection string for --events postgres (default: the\n"
            "                  PG* environment variables); keep passwords in PGPASSFILE\n"
+           + ChatUsage() +
            "  --quiet         no log line per request\n"
            "  --help          this text\n"
            "\n"
@@ -76,6 +77,14 @@ bool ParseInto(const std::vector<std::string>& args, ParsedOptions& out, bool al
                 }
             }
             continue;
+        }
+        if (i + 1 < args.size()) {
+            std::string chatError;
+            if (ParseChatOption(arg, args[i + 1], &out.options.chat, &chatError)) {
+                ++i;
+                if (!chatError.empty()) return fail(chatError);
+                continue;
+            }
         }
         static const char* valued[] = {"--port", "--data", "--host", "--country", "--defaults", "--tls-cert",
                                        "--tls-key", "--max-per-client", "--request-seconds", "--idle-seconds",

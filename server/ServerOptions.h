@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/InstallDirs.h"
+#include "server/chat/ChatOptions.h"
 
 namespace pofo_server {
 
@@ -17,6 +18,7 @@ struct ServerOptions {
     std::filesystem::path defaultsDir = engine::ShippedDir("www-default", POFO_SERVER_DEFAULTS_DIR);
     std::string country = "ES";  // what the local country services answer
     bool quiet = false;          // no per-request log lines
+    ChatOptions chat;            // chat and voice-model addresses
 
     // TLS: both PEM files, or neither for plain HTTP.
     std::string tlsCert, tlsKey;

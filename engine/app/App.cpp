@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -13,6 +14,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Orientation.h"
 #include "engine/app/AudioService.h"
 #include "engine/app/Content.h"
 #include "engine/app/Presentation.h"
@@ -26,6 +29,8 @@
 #include "engine/platform/AppWindow.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/platform/Orientation.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Microphone.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
@@ -193,6 +198,13 @@ int App::Main() {
     RegisterScriptCommands();
     if (!options_.headless && !Presentation::OpenWindow())
         Log::Error("No game window could be opened; the game runs without one");
+    if (options_.headless) {
+        // No window to turn: a landscape scene turns the headless screen (and its screenshots).
+        Orientation::SetWindowShaper([](bool landscape) {
+            const int lo = std::min(Screen::width(), Screen::height()), hi = std::max(Screen::width(), Screen::height());
+            Screen::SetSize(landscape ? hi : lo, landscape ? lo : hi);
+        });
+    }
     if (!Launch()) {
         // The reason went to the log; this is for the player.
         std::cerr << refusal_ << "\n";

@@ -1,4 +1,7 @@
 #include "engine/app/Presentation.h"
+#include "engine/input/Screen.h"
+
+#include "engine/input/Screen.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageIO.h"
@@ -80,10 +83,17 @@ bool Presentation::Screenshot(const std::string& path) {
         r.EndFrame();
         pixels = r.ReadPixels();
     } else {
+        const Vec2i size{Screen::width(), Screen::height()};
+        if (S().offscreen && S().offscreen->OutputSize() != size) {
+            SpriteRenderPass::Release();
+            ui::UiRenderPass::Release();
+            S().offscreen.reset();
+        }
         if (!S().offscreen) {
-            S().offscreen = SdlRenderer::OpenOffscreen({1080, 1920});
+            S().offscreen = SdlRenderer::OpenOffscreen(size);
             if (!S().offscreen) return false;
         }
+        S().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
         S().offscreen->BeginFrame(kBackdrop);
         SpriteRenderPass::Draw(*S().offscreen);
         ui::UiRenderPass::Draw(*S().offscreen);
@@ -94,6 +104,10 @@ bool Presentation::Screenshot(const std::string& path) {
         Log::Error("Screenshot: the renderer gave no pixels");
         return false;
     }
+    // The screen is opaque; blending leaves the alpha channel a little under full where
+    // translucent sprites were drawn, which image viewers show as pale boxes.
+    Color8* p = pixels->Data();
+    for (std::size_t i = 0, n = std::size_t(pixels->Width()) * std::size_t(pixels->Height()); i < n; ++i) p[i].a = 255;
     return SavePng(*pixels, path);
 }
 

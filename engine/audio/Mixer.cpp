@@ -46,6 +46,8 @@ Mixer::Mixer(MixerLayout layout, MixerSettings settings)
         chains_.push_back(std::make_unique<GroupChain>(kBlockFrames, static_cast<float>(sampleRate_)));
         chains_.back()->Reset(layout_.snapshots[0].groups[g]);
     }
+    meanSquare_ = std::make_unique<std::atomic<float>[]>(groups);
+    for (size_t g = 0; g < groups; ++g) meanSquare_[g].store(0.f);
     reverb_ = std::make_unique<Reverb>(sampleRate_);
     reverbIn_.assign(kBlockFrames, 0.f);
     reverbSendGain_.assign(groups, 0.f);

@@ -7,6 +7,7 @@
 // render runs on the audio thread under the same lock and never allocates. Clips are released
 // only on the game thread, so the audio thread never frees memory either.
 #include <cstdint>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <span>
@@ -106,7 +107,12 @@ public:
     // Fills out with the latest out.size() samples, oldest first (zeros where nothing played).
     void ReadTap(int tap, std::span<float> out) const;
 
+    // Recent output level of a group (after its effects and fader) in dBFS, averaged over
+    // about 300 ms of rendered audio; -120 for silence or an unknown group.
+    float GroupLevelDb(int group) const;
+
 private:
+    void MeterGroup(size_t group, const float* stereo, int frames);
     struct Voice;
     struct Tap;
 
@@ -126,6 +132,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<std::unique_ptr<Tap>> taps_;
     std::vector<std::unique_ptr<GroupChain>> chains_;
+    std::unique_ptr<std::atomic<float>[]> meanSquare_;  // per group, read by the game thread
     std::unique_ptr<Reverb> reverb_;
     std::vector<float> reverbIn_;
     std::vector<float> reverbSendGain_;

@@ -176,12 +176,14 @@ void Mixer::RenderBlock(float* out, int frames) {
         const bool faderShut = DbToGain(chain.Current()[GroupParam::Volume]) == 0.f &&
                                DbToGain(targets_[g][GroupParam::Volume]) == 0.f;
         if (chain.CanSkip() || faderShut) {
+            MeterGroup(g, nullptr, frames);
             chain.Reset(targets_[g]);
             reverbSendGain_[g] = send1;
             continue;
         }
         chain.Process(frames, targets_[g]);
         const float* src = chain.Buffer();
+        MeterGroup(g, src, frames);
         const size_t parent = static_cast<size_t>(layout_.groups[g].parent);
         float* dst = chains_[parent]->Buffer();
         for (int i = 0; i < frames * 2; ++i) dst[i] += src[i];
@@ -212,12 +214,30 @@ void Mixer::RenderBlock(float* out, int frames) {
     if (master.CanSkip()) {
         master.Reset(targets_[0]);
         std::fill(out, out + frames * 2, 0.f);
+        MeterGroup(0, nullptr, frames);
     } else {
         master.Process(frames, targets_[0]);
         const float* m = master.Buffer();
         for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(m[i], -1.f, 1.f);
+        MeterGroup(0, out, frames);
     }
     rendered_ += static_cast<uint64_t>(frames);
+}
+
+void Mixer::MeterGroup(size_t group, const float* stereo, int frames) {
+    double sum = 0;
+    if (stereo)
+        for (int i = 0; i < frames * 2; ++i) sum += double(stereo[i]) * stereo[i];
+    const float block = float(sum / (2.0 * frames));
+    const float keep = std::exp(-float(frames) / (0.3f * float(sampleRate_)));
+    std::atomic<float>& ms = meanSquare_[group];
+    ms.store(ms.load(std::memory_order_relaxed) * keep + block * (1.f - keep), std::memory_order_relaxed);
+}
+
+float Mixer::GroupLevelDb(int group) const {
+    if (group < 0 || static_cast<size_t>(group) >= chains_.size()) return -120.f;
+    const float ms = meanSquare_[static_cast<size_t>(group)].load(std::memory_order_relaxed);
+    return ms <= 1e-12f ? -120.f : std::max(-120.f, 10.f * std::log10(ms));
 }
 
 }  // namespace engine::audio

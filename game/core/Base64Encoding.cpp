@@ -64,4 +64,22 @@ std::optional<std::string> Base64Encoding::Decode(std::string_view in) {
     return out;
 }
 
+bool Base64Encoding::IsValidUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto c = uint8_t(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((uint8_t(s[i + k]) & 0xc0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::optional<std::string> Base64Encoding::DecodeText(std::string_view base64) {
+    std::optional<std::string> bytes = Decode(base64);
+    if (!bytes || !IsValidUtf8(*bytes)) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace pofo

@@ -21,6 +21,11 @@ struct OnlineSettings {
         "http://127.0.0.1:8787/geo/1", "http://127.0.0.1:8787/geo/2",
         "http://127.0.0.1:8787/geo/3", "http://127.0.0.1:8787/geo/4"};
     std::string gameTag = "Pofo";
+    // The chat's identification value (an unsigned 64-bit number as text), shared with the
+    // back end; empty: the chat cannot be used.
+    std::string chatIdentification;
+    double chatTimeoutSeconds = 20.0;            // one chat exchange
+    double voiceDownloadTimeoutSeconds = 60.0;   // the voice-model download
     // PEM file of the authorities trusted for https, for a back end with a private one;
     // empty: the system's certificate store.
     std::string caFile;

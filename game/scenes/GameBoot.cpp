@@ -4,6 +4,8 @@
 #include "engine/app/PrefCommands.h"
 #include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
+#include "game/ai/AiConsole.h"
+#include "game/ai/PiperServer.h"
 #include "engine/physics/Physics2D.h"
 #include "game/art/AppIcon.h"
 #include "game/core/CoreConsole.h"
@@ -32,6 +34,7 @@ void BootGame(engine::App&) {
     DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
+    PiperServer::ResetForLaunch();
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
@@ -42,6 +45,7 @@ void BootGame(engine::App&) {
     engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterAiConsoleCommands();
     RegisterMinigameConsoleCommands();
     RegisterGoalsConsoleCommands();
     engine::SceneManager::LoadSceneImmediate(0);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/AiChatPrefab.h"
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
@@ -178,10 +179,12 @@ void BuildHouseScene(engine::Scene&) {
     // No games or goals for an expired pet.
     for (const char* entry : {"Arcade", "GoalsButtons"})
         if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
+    BuildAiChat(canvas);
     AddPetOverlays(canvas, pet, play);
 
     BuildPopUpCanvas(content);
     ConnectPopUps();
+    AddVoiceModelLoader();
     BuildLoadingScreen(content, &music);
 }
 

@@ -22,14 +22,7 @@ namespace {
 
 engine::ui::InputField& CodeField(GameObject& card) {
     RectTransform& box = Place(card, "Field", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {720, 150});
-    auto& face = PanelImage(box.gameObject(), Color::Hex(0xFFFFFF), 36.f);
-    face.material().SetFloat(art::kUiOutline, 6.f);
-    face.material().SetColor(art::kUiOutlineColor, Color::Hex(0xB9A7F5));
-    auto& field = box.gameObject().AddComponent<engine::ui::InputField>();
-    field.SetTargetGraphic(&face);
-    field.transition = engine::ui::Selectable::Transition::None;
-    field.caretColor = colors::Ink;
-    field.caretWidth = 6.f;
+    engine::ui::InputField& field = TypingField(box.gameObject());
 
     LabelStyle typed;
     typed.size = 70.f;

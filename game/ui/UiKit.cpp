@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/UiArt.h"
 #include "game/ui/ArtButtonLook.h"
@@ -91,6 +92,18 @@ engine::ui::Button& LocalizedArtButton(GameObject& on, Color color, const std::s
     engine::ui::Button& button = ArtButton(on, color, key, textSize);
     if (auto* label = on.GetComponentInChildren<engine::ui::Text>(true)) Localize(*label, key);
     return button;
+}
+
+engine::ui::InputField& TypingField(GameObject& box, float caretWidth) {
+    auto& face = PanelImage(box, Color::Hex(0xFFFFFF), 36.f);
+    face.material().SetFloat(art::kUiOutline, 6.f);
+    face.material().SetColor(art::kUiOutlineColor, Color::Hex(0xB9A7F5));
+    auto& field = box.AddComponent<engine::ui::InputField>();
+    field.SetTargetGraphic(&face);
+    field.transition = engine::ui::Selectable::Transition::None;
+    field.caretColor = colors::Ink;
+    field.caretWidth = caretWidth;
+    return field;
 }
 
 engine::ui::Button& ArtButton(GameObject& on, Color color, const std::string& text, float textSize) {

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class InputField;
 class Button;
 class Image;
 class RectTransform;
@@ -62,6 +63,9 @@ void Localize(engine::ui::Text& label, const std::string& key);
 
 // A raised art button with a label on it; its face sinks while pressed.
 engine::ui::Button& ArtButton(engine::GameObject& on, Color color, const std::string& text, float textSize = 56.f);
+// A white rounded typing field on `box` with the lilac outline and an ink caret; its text and
+// placeholder labels are the caller's.
+engine::ui::InputField& TypingField(engine::GameObject& box, float caretWidth = 6.f);
 // The same with a translated label.
 engine::ui::Button& LocalizedArtButton(engine::GameObject& on, Color color, const std::string& key,
                                        float textSize = 56.f);

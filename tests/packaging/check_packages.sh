@@ -138,7 +138,12 @@ launch_entry() {
     fail "no window titled Pofo from '$exec_line': $(cat "$work/window.log")"
     return
   fi
-  props="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>&1 | head -c 400)"
+  # The icon is set at boot, a moment after the window maps: on a busy machine, wait for it.
+  for _ in $(seq 100); do
+    props="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>&1 | head -c 400)"
+    grep -q 'Icon (64 x 64)' <<<"$props" && break
+    sleep 0.1
+  done
   grep -q 'WM_CLASS.*"pofo"' <<<"$props" || fail "window class is not pofo (StartupWMClass): $props"
   grep -q 'Icon (64 x 64)' <<<"$props" || fail "window has no 64 px icon: $props"
   kill -TERM "$game"

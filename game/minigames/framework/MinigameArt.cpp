@@ -77,7 +77,40 @@ void Pad(Canvas& c, const Material&, Vec2) {
     Gloss(c, {48.f, 44.f}, {14.f, 5.f}, -10.f, 0.6f);
 }
 
+void Bubble(Canvas& c, const Material&, Vec2) {
+    const Vec2 o{128.f, 128.f};
+    c.Fill(Path::Circle(o, 120.f), Paint::Radial({112.f, 104.f}, {130.f, 130.f},
+                                                 {{0.f, Color::Hex(0x9FE8FF, 0.05f)}, {0.7f, Color::Hex(0x6FCBFF, 0.18f)},
+                                                  {1.f, Color::Hex(0x3FA2FF, 0.55f)}}));
+    c.Stroke(Path::Circle(o, 118.f), 5.f, Color::Hex(0xBFF0FF, 0.85f));
+    Gloss(c, {86.f, 66.f}, {40.f, 16.f}, -35.f, 0.7f);
+    c.Fill(Sparkle({186.f, 72.f}, 12.f), palette::White.WithAlpha(0.9f));
+}
+
+void ShieldGlyph(Canvas& c, const Material&, Vec2) {
+    Path shield;
+    shield.MoveTo({64.f, 10.f}).LineTo({112.f, 28.f}).CubicTo({112.f, 78.f}, {92.f, 104.f}, {64.f, 120.f});
+    shield.CubicTo({36.f, 104.f}, {16.f, 78.f}, {16.f, 28.f}).Close();
+    IconShape(c, shield, 10.f, 120.f, {Color::Hex(0x7FDBFF), Color::Hex(0x2F7BEA), Color::Hex(0x1B3F8F)});
+    Path inner;
+    inner.MoveTo({64.f, 26.f}).LineTo({96.f, 38.f}).CubicTo({96.f, 74.f}, {82.f, 92.f}, {64.f, 104.f});
+    inner.CubicTo({46.f, 92.f}, {32.f, 74.f}, {32.f, 38.f}).Close();
+    c.Fill(inner, Paint::Linear({0.f, 26.f}, {0.f, 104.f}, Color::Hex(0xE6F8FF), Color::Hex(0x8FD0FF)));
+    c.Fill(Path::Star({64.f, 64.f}, 20.f, 9.f, 5, 0.f, 0.3f), Color::Hex(0xFFD34A));
+    Gloss(c, {48.f, 40.f}, {14.f, 6.f}, -30.f, 0.6f);
+}
+
 }  // namespace
+
+const engine::Drawing& ShieldBubble() {
+    static const engine::Drawing d{"minigame/shieldBubble", {256.f, 256.f}, Bubble, kNoInputs};
+    return d;
+}
+
+const engine::Drawing& ShieldIcon() {
+    static const engine::Drawing d{"minigame/shieldIcon", {128.f, 128.f}, ShieldGlyph, kNoInputs};
+    return d;
+}
 
 const engine::Drawing& ArcadeIcon() {
     static const engine::Drawing d{"minigame/arcade", {128.f, 128.f}, Pad, kNoInputs};

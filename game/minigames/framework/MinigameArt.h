@@ -11,5 +11,8 @@ const engine::Drawing& CountdownRing();
 const engine::Drawing& BonusWash();
 // A game pad: the house's way into the arcade.
 const engine::Drawing& ArcadeIcon();
+// The one-hit shield: a glassy bubble drawn around the player, and its power-up icon.
+const engine::Drawing& ShieldBubble();
+const engine::Drawing& ShieldIcon();
 
 }  // namespace pofo::art

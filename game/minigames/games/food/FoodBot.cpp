@@ -1,0 +1,101 @@
+#include "game/minigames/games/food/FoodBot.h"
+
+#include <cmath>
+
+#include "engine/automation/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Inject.h"
+#include "game/minigames/framework/GameplayStats.h"
+#include "game/minigames/framework/MinigameMenu.h"
+#include "game/minigames/framework/blocks/PlayerMoveHorizontal.h"
+#include "game/minigames/games/food/FoodDrop.h"
+#include "game/minigames/games/food/FoodSpawner.h"
+
+namespace pofo {
+namespace {
+
+// Seconds until an item falls to Pofo's height.
+float TimeToReach(const FoodDrop& item, float pofoY) {
+    const float d = item.transform().position().y - pofoY;
+    if (d <= 0) return 0;
+    const float v = item.fallSpeed(), g = item.gravity;
+    return (-v + std::sqrt(v * v + 2 * g * d)) / g;
+}
+
+}  // namespace
+
+void FoodBot::Configure(const Args& args) {
+    if (args.size() > 1) throw engine::ConsoleError("usage: bot food [POINTS]");
+    if (!args.empty()) points = engine::ParseIntArg(args[0]);
+    if (points < 0) throw engine::ConsoleError("bot food: POINTS must be 0 or more");
+}
+
+std::string FoodBot::Describe() const {
+    return "bot food: catches " + (points ? std::to_string(points) + " treats" : std::string("treats until it stops"));
+}
+
+float FoodBot::TargetX() {
+    PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
+    FoodSpawner* spawner = FoodSpawner::instance;
+    if (!pofo || !spawner) return 0.f;
+    const engine::Vec3 me = pofo->transform().position();
+    const std::vector<FoodDrop*> falling = spawner->Falling();
+    // The bad item that would land on x within that time, if any.
+    auto threat = [&](float x, float within) -> FoodDrop* {
+        for (FoodDrop* item : falling)
+            if (item->objectIndex == FoodSpawner::kBad && std::abs(item->transform().position().x - x) < 1.f &&
+                TimeToReach(*item, me.y) < within)
+                return item;
+        return nullptr;
+    };
+    auto threatened = [&](float x, float within) { return threat(x, within) != nullptr; };
+    // The good item that lands first and can be reached in time, clear of bad ones.
+    FoodDrop* best = nullptr;
+    float bestTime = 1e9f;
+    for (FoodDrop* item : falling) {
+        if (item->objectIndex != FoodSpawner::kGood || item->transform().position().y < me.y - 0.2f) continue;
+        const float t = TimeToReach(*item, me.y);
+        const float x = item->transform().position().x;
+        if (std::abs(x - me.x) / pofo->movementSpeed > t + 0.1f || threatened(x, t + 0.3f)) continue;
+        if (t < bestTime) {
+            bestTime = t;
+            best = item;
+        }
+    }
+    float target = best ? best->transform().position().x : me.x;
+    // Never wait under something bad: step aside, away from it, unless a wall is that way.
+    if (FoodDrop* bad = threat(target, 0.8f)) {
+        const float bx = bad->transform().position().x;
+        const float away = bx >= me.x ? bx - 1.6f : bx + 1.6f;
+        target = std::abs(away) < 2.3f ? away : (bx >= me.x ? bx + 1.6f : bx - 1.6f);
+    }
+    return target;
+}
+
+engine::Routine FoodBot::Play() {
+    int held = 0;  // -1 left, +1 right
+    for (;;) {
+        co_await engine::Wait::NextFrame();
+        PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
+        int want = 0;
+        if (pofo && pofo->canMove && MinigameMenu::GameInputAllowed() &&
+            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
+            const float dx = TargetX() - pofo->transform().position().x;
+            // Ease off early: the axis needs a moment to come back to rest.
+            const float brake = std::abs(pofo->movement) * 0.06f + 0.12f;
+            want = dx > brake ? 1 : dx < -brake ? -1 : 0;
+        }
+        if (want != held) {
+            if (held < 0) engine::InputInjector::ReleaseKey("left");
+            if (held > 0) engine::InputInjector::ReleaseKey("right");
+            if (want < 0) engine::InputInjector::PressKey("left");
+            if (want > 0) engine::InputInjector::PressKey("right");
+            held = want;
+        }
+    }
+}
+
+[[maybe_unused]] const bool registered =
+    MinigameBots::Add("food", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<FoodBot>(); });
+
+}  // namespace pofo

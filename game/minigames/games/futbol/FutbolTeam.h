@@ -1,0 +1,25 @@
+#pragma once
+// The football teams: the player's pick colours Pofo's shirt here and at home.
+#include <functional>
+#include <string>
+
+namespace pofo {
+
+enum class FutbolTeam { Undefined = 0, PofoFC = 1, Argentina = 2, Boca = 3, Mexico = 4, Chile = 5, Spain = 6,
+                        Colombia = 7, Riverplate = 8 };
+
+constexpr int kFutbolTeamCount = 8;
+
+struct FutbolTeams {
+    // "España" for Spain, else the enumerator's name.
+    static std::string Name(FutbolTeam team);
+    // The name as labels show it: upper case, "ESPAÑA" for Spain.
+    static std::string Label(FutbolTeam team);
+    // The saved pick ("GameSelectedTeam"); a value outside 1..8 reads as team 1.
+    static FutbolTeam Saved();
+    static void Save(FutbolTeam team);
+    // A team drawn uniformly from those that are not `except` (one draw, never a redraw loop).
+    static FutbolTeam DrawOther(FutbolTeam except, const std::function<float()>& random);
+};
+
+}  // namespace pofo

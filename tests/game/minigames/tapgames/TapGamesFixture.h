@@ -1,0 +1,25 @@
+#pragma once
+// One of the tap and tilt games in-process, on the house fixture: the real scene built at its
+// id and entered as the arcade does, played through the input queue.
+#include <functional>
+
+#include "../MinigameFixture.h"
+#include "engine/input/Inject.h"
+#include "game/minigames/framework/GameOverPanel.h"
+
+namespace minigametest {
+
+struct TapGame : MinigameFixture {
+    // Registers `build` at `id`, enters it, presses Play and lets the power-up menu run out.
+    void Start(int id, const char* name, std::function<void(Scene&)> build);
+    // A finger down and up on the play field (two frames).
+    static void TapField();
+    static void HoldField(bool down);
+    // Frames until `done` holds or `seconds` pass; true if it held.
+    static bool RunUntil(const std::function<bool()>& done, double seconds);
+    // Pays the revive with a skip token from the revive window.
+    void Revive();
+    static std::string Phase() { return GameOverPanel::instance ? GameOverPanel::instance->phase() : "none"; }
+};
+
+}  // namespace minigametest

@@ -1,0 +1,329 @@
+// The touch minigames in the real game, headless: each played through the input queue by its
+// bot or by scripted touches, with a screenshot mid-play.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+const char* kClock = "--clock 2025-06-15T10:00:00";
+
+// The last value of `name=` (a number) in the text, or -1.
+double Number(const std::string& text, const std::string& name) {
+    std::regex re(name + "=(-?[0-9.]+)");
+    double last = -1;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        last = std::stod((*it)[1]);
+    return last;
+}
+
+std::string Lines(const std::string& text, const std::string& prefix) {
+    std::string out;
+    size_t at = 0;
+    while ((at = text.find(prefix, at)) != std::string::npos) {
+        const size_t end = text.find('\n', at);
+        out += text.substr(at, end - at) + "\n";
+        at = end;
+    }
+    return out;
+}
+
+TEST(MinigamesThreeScenario, FindATapOnTheHiddenPofoScoresAndMovesIt) {
+    auto dir = TempDir("find-bot");
+    const std::string shot = dir + "/find.png";
+    auto r = RunPofo(dir, R"(
+advance 4
+console need energy 1
+console minigame start 11
+advance 0.5
+expect scene == PofoFind
+tap MinigameCanvas/StartMenu/Card/Play
+advance 1
+console find
+console bot find 3 0.4
+advance 5
+console find
+console minigame state
+screenshot )" + shot + R"(
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string finds = Lines(r.out, "x=");
+    std::smatch first, last;
+    std::regex where("x=([0-9]+) y=([0-9]+)");
+    ASSERT_TRUE(std::regex_search(finds, first, where)) << r.out;
+    const std::string second = finds.substr(finds.find('\n') + 1);
+    ASSERT_TRUE(std::regex_search(second, last, where)) << r.out;
+    EXPECT_NE(first.str(), last.str()) << "the picture hides anew after a find";
+    EXPECT_EQ(Number(finds, "found"), 3) << r.out;
+    EXPECT_EQ(Number(r.out, "score"), 3) << r.out;
+    EXPECT_NE(r.out.find("panel=playing"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+
+namespace {
+
+// Pofo Tennis opens in two-player mode until the player picks one; the switch under the card.
+const char* kTennisOnePlayer = R"(
+advance 4
+console need energy 1
+console minigame start 10
+advance 0.5
+expect scene == PofoTennis
+tap MinigameCanvas/StartMenu/Players
+tap MinigameCanvas/StartMenu/Card/Play
+advance 0.5
+)";
+
+TEST(MinigamesThreeScenario, TennisTheBotReturnsFifteenBallsAndThenIdlingLoses) {
+    auto dir = TempDir("tennis-bot");
+    const std::string shot = dir + "/tennis.png";
+    auto r = RunPofo(dir, std::string(kTennisOnePlayer) + R"(
+console bot tennis 15
+advance 6
+screenshot )" + shot + R"(
+advance 44
+console tennis
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Tennis bot: returned 15 balls, clock 1.30"), std::string::npos) << r.err;
+    EXPECT_EQ(Number(r.out, "returns"), 15) << r.out;
+    EXPECT_EQ(Number(r.out, "score"), 15) << r.out;
+    // The bot stopped: the next ball waited a second at the player's point.
+    EXPECT_NE(r.out.find("over=1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(hidden) to=player"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(MinigamesThreeScenario, TennisAPressOffTheRacketDoesNotMoveIt) {
+    auto dir = TempDir("tennis-grab");
+    // The racket stands at world (0, -6): canvas (540, 360).
+    auto r = RunPofo(dir, std::string(kTennisOnePlayer) + R"(
+touch down 900 360
+advance 0.1
+touch move 540 360
+advance 0.1
+touch move 300 500
+advance 0.1
+touch up
+advance 0.1
+console tennis
+touch down 540 360
+advance 0.1
+touch move 300 500
+advance 0.1
+touch up
+advance 0.1
+console tennis
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string states = Lines(r.out, "ball=");
+    const size_t second = states.find('\n') + 1;
+    EXPECT_NE(states.substr(0, second).find("racket=0.00,-6.00"), std::string::npos) << states;
+    EXPECT_NE(states.substr(second).find("racket=-2.40,-4.60"), std::string::npos) << states;
+}
+
+}  // namespace
+
+namespace {
+
+const char* kHockeyOnePlayer = R"(
+advance 4
+console need energy 1
+console minigame start 14
+advance 0.5
+expect scene == PofoHockey
+tap MinigameCanvas/StartMenu/Players
+tap MinigameCanvas/StartMenu/Card/Play
+advance 0.5
+)";
+
+TEST(MinigamesThreeScenario, HockeyTheBotScoresWithinTwoMinutes) {
+    auto dir = TempDir("hockey-bot");
+    const std::string shot = dir + "/hockey.png";
+    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+console bot hockey 1
+advance 1.2
+screenshot )" + shot + R"(
+advance 120
+console hockey
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("Hockey bot: scored 1 after ([0-9.]+) s"))) << r.err;
+    // The clock counts from launch: 5 s in the house and the menu before the bot starts.
+    EXPECT_LT(std::stod(m[1]) - 5.0, 120.0);
+    EXPECT_EQ(Number(r.out, "score"), 1) << r.out;
+    EXPECT_NE(r.out.find("over=0"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(MinigamesThreeScenario, HockeyAPuckSentIntoThePlayersGoalEndsTheGame) {
+    auto dir = TempDir("hockey-concede");
+    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+console minigame state
+console hockey puck 0 -6.7 0 -25
+advance 0.5
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string states = Lines(r.out, "score=");
+    EXPECT_EQ(states, "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n") << r.out;
+}
+
+TEST(MinigamesThreeScenario, HockeyThePuckStaysOnTheTableThroughAHundredFastSweeps) {
+    auto dir = TempDir("hockey-sweeps");
+    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+console bot hockey sweep 100
+advance 7
+console hockey
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Hockey bot: swept 100 times"), std::string::npos) << r.err;
+    EXPECT_EQ(Number(r.out, "escapes"), 0) << r.out;
+    EXPECT_EQ(r.err.find("Puck left the table"), std::string::npos) << r.err;
+    std::smatch m;
+    const std::string state = Lines(r.out, "puck=");
+    ASSERT_TRUE(std::regex_search(state, m, std::regex("puck=(-?[0-9.]+),(-?[0-9.]+)"))) << r.out;
+    EXPECT_LE(std::fabs(std::stod(m[1])), 4.8) << state;
+    EXPECT_LE(std::fabs(std::stod(m[2])), 8.4) << state;
+}
+
+}  // namespace
+
+namespace {
+
+// The first pizza comes on at play; its centre is at canvas x = 540 - 760 + 76 t after t s,
+// on the belt at y 900. The ketchup bottle's middle is at (150, 570), the cheese's at (790, 530).
+const char* kPizzaOpen = R"(
+advance 4
+console need energy 1
+console minigame start 25
+advance 0.5
+expect scene == PofoPizza
+tap MinigameCanvas/StartMenu/Card/Play
+)";
+
+TEST(MinigamesThreeScenario, PizzaAScriptedBaseOrderScoresOne) {
+    auto dir = TempDir("pizza-script");
+    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+advance 8
+touch down 150 570
+advance 0.05
+touch move 420 900
+advance 1.2
+touch up
+console pizza
+touch down 790 530
+advance 0.05
+touch move 470 900
+advance 0.1
+touch up
+console pizza
+advance 2
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    const std::string states = Lines(r.out, "order=");
+    EXPECT_NE(states.find("order=MARGARITA wants=Tomato,cheese=1,pepperonis=0,meatballs=0,peppers=0 sauce=1.00 cheese=0"),
+              std::string::npos) << states;
+    EXPECT_NE(states.find("sauce=1.00 cheese=1"), std::string::npos) << states;
+    EXPECT_NE(r.out.find("score=1 clock=1.02 over=0 panel=playing"), std::string::npos) << r.out;
+}
+
+TEST(MinigamesThreeScenario, PizzaTheBotMakesTenPizzasAndThenIdlingLoses) {
+    auto dir = TempDir("pizza-bot");
+    const std::string shot = dir + "/pizza.png";
+    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+advance 0.5
+console bot pizza 10
+advance 6
+screenshot )" + shot + R"(
+advance 120
+console pizza
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Pizza bot: made 10 pizzas, clock 1.20"), std::string::npos) << r.err;
+    // The eleventh pizza went by untouched.
+    EXPECT_NE(r.out.find("order=none count=11 made=10"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("score=10 clock=1.00 over=1"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(MinigamesThreeScenario, PizzaDoingNothingLosesAndAReviveBringsAPizzaAtOnce) {
+    auto dir = TempDir("pizza-revive");
+    // The untouched first pizza reaches the end of the belt 20 s after play.
+    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+advance 19.5
+console minigame state
+advance 1
+console minigame state
+console pizza
+console skippers add 1
+tap MinigameCanvas/GameOver/MoreTime/Card/Revive
+advance 1.5
+console minigame state
+console pizza
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_EQ(Lines(r.out, "score="), "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n"
+                                      "score=0 clock=1.00 over=0 panel=playing\n") << r.out;
+    const std::string pizzas = Lines(r.out, "order=");
+    EXPECT_NE(pizzas.find("order=none count=1 made=0"), std::string::npos) << pizzas;
+    EXPECT_NE(pizzas.find("order=MARGARITA"), std::string::npos) << pizzas;
+    EXPECT_NE(pizzas.find("count=2 made=0"), std::string::npos) << pizzas;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MinigamesThreeScenario, BarberTheBotShavesACustomerAndTheClockEndsTheGame) {
+    auto dir = TempDir("barber-bot");
+    const std::string shot = dir + "/barber.png";
+    auto r = RunPofo(dir, R"(
+advance 4
+console need energy 1
+console minigame start 6
+advance 0.5
+expect scene == FenkoBarber
+tap MinigameCanvas/StartMenu/Card/Play
+advance 1
+console barber
+console bot barber 1
+advance 1.4
+screenshot )" + shot + R"(
+advance 8.6
+console barber
+console minigame state
+advance 51
+console minigame state
+)", std::string(kClock) + " " + OfflineArgs());
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.err.find("Barber bot: 1 customers"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Correct with "), std::string::npos) << r.err;
+    const std::string states = Lines(r.out, "customer=");
+    // Seat 0 first; within ten seconds the customer is done and the other seat has a face.
+    EXPECT_NE(states.find("served=0 xl=0 seat=0"), std::string::npos) << states;
+    EXPECT_NE(states.find("served=1"), std::string::npos) << states;
+    EXPECT_NE(states.find("seat=1"), std::string::npos) << states;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(states, m, std::regex("served=1 xl=. seat=1"))) << states;
+    ASSERT_TRUE(std::regex_search(states, m, std::regex("\\n.*hair=([0-9]+) served=1"))) << states;
+    EXPECT_GT(std::stoi(m[1]), 1000) << "a new face, full of hair";
+    const std::string panels = Lines(r.out, "score=");
+    EXPECT_NE(panels.find("over=0 panel=playing"), std::string::npos) << panels;
+    EXPECT_NE(panels.find("over=1 panel=revive"), std::string::npos) << panels;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
