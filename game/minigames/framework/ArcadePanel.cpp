@@ -26,7 +26,9 @@ using namespace pofo::ui;
 
 namespace {
 
-constexpr float kRow = 190.f;
+// Two columns of tiles: twenty games fit on the card without scrolling.
+constexpr float kRow = 138.f;
+constexpr float kTileWidth = 420.f;
 
 // Records change while the panel is closed, so each row reads its own when shown.
 class RecordLabel : public engine::Component {
@@ -40,27 +42,29 @@ public:
 };
 
 void GameRow(GameObject& list, const MinigameDefinition& game, int index) {
-    RectTransform& row = Place(list, "Game" + std::to_string(game.id), {0.5f, 1}, {0.5f, 1}, {0, -20 - index * kRow}, {820, 170});
-    PanelImage(row.gameObject(), Color::Hex(0xEDE4FF), 44.f);
-    RectTransform& icon = Place(row.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {20, 0}, {130, 130});
+    const float x = (index % 2 == 0 ? -1.f : 1.f) * (kTileWidth / 2 + 8);
+    RectTransform& row = Place(list, "Game" + std::to_string(game.id), {0.5f, 1}, {0.5f, 1},
+                               {x, -10 - float(index / 2) * kRow}, {kTileWidth, kRow - 14});
+    PanelImage(row.gameObject(), Color::Hex(0xEDE4FF), 36.f);
+    RectTransform& icon = Place(row.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {12, 0}, {96, 96});
     ArtImage(icon.gameObject(), art::PofoWhole());
-    RectTransform& name = Place(row.gameObject(), "Name", {0, 1}, {0, 1}, {170, -18}, {380, 80});
+    RectTransform& name = Place(row.gameObject(), "Name", {0, 1}, {0, 1}, {112, -8}, {296, 50});
     LabelStyle nameStyle;
-    nameStyle.size = 52.f;
+    nameStyle.size = 40.f;
     nameStyle.color = colors::Ink;
     nameStyle.outline = false;
     nameStyle.alignment = engine::ui::TextAnchor::MiddleLeft;
     Label(name.gameObject(), SceneManagerUtils::GetSceneName(game.id), nameStyle);
-    RectTransform& record = Place(row.gameObject(), "Record", {0, 0}, {0, 0}, {170, 18}, {380, 60});
+    RectTransform& record = Place(row.gameObject(), "Record", {0, 0}, {0, 0}, {112, 10}, {160, 44});
     LabelStyle recordStyle = nameStyle;
-    recordStyle.size = 38.f;
+    recordStyle.size = 30.f;
     recordStyle.color = Color::Hex(0x7A55E0);
     auto& label = record.gameObject().AddComponent<RecordLabel>();
     label.text = &Label(record.gameObject(), "", recordStyle);
     label.id = game.id;
-    RectTransform& play = Place(row.gameObject(), "Play", {1, 0.5f}, {1, 0.5f}, {-20, 4}, {230, 130});
+    RectTransform& play = Place(row.gameObject(), "Play", {1, 0}, {1, 0}, {-12, 8}, {140, 64});
     const int id = game.id;
-    ArtButton(play.gameObject(), colors::Green, "JUGAR", 52.f).onClick.AddListener([id] { ArcadeGames::LoadGame(id); });
+    ArtButton(play.gameObject(), colors::Green, "JUGAR", 34.f).onClick.AddListener([id] { ArcadeGames::LoadGame(id); });
 }
 
 }  // namespace
@@ -74,9 +78,9 @@ void BuildArcadeButton(GameObject& canvas) {
     RectTransform& panel = Fill(canvas, "ArcadePanel");
     SolidImage(panel.gameObject(), Color{0.1f, 0.06f, 0.2f, 0.55f});
     const auto games = MinigameRegistry::All();
-    const float listHeight = 40 + float(games.size()) * kRow;
-    const float cardHeight = std::min(1500.f, 300.f + listHeight);
-    RectTransform& card = Place(panel.gameObject(), "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {920, cardHeight});
+    const float listHeight = 20 + float((games.size() + 1) / 2) * kRow;
+    const float cardHeight = std::min(1820.f, 320.f + listHeight);
+    RectTransform& card = Place(panel.gameObject(), "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, cardHeight});
     PanelImage(card.gameObject(), colors::Cream, 56.f);
     RectTransform& title = Place(card.gameObject(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 140});
     LabelStyle titleStyle;
@@ -84,10 +88,10 @@ void BuildArcadeButton(GameObject& canvas) {
     titleStyle.color = colors::Title;
     Label(title.gameObject(), "ARCADE", titleStyle);
     // A list longer than the card scrolls inside it.
-    RectTransform& viewport = Place(card.gameObject(), "Viewport", {0.5f, 1}, {0.5f, 1}, {0, -190}, {860, cardHeight - 330});
+    RectTransform& viewport = Place(card.gameObject(), "Viewport", {0.5f, 1}, {0.5f, 1}, {0, -190}, {880, cardHeight - 330});
     viewport.gameObject().AddComponent<engine::ui::Mask>();
     SolidImage(viewport.gameObject(), Color{1, 1, 1, 0.01f});
-    RectTransform& list = Place(viewport.gameObject(), "List", {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, listHeight});
+    RectTransform& list = Place(viewport.gameObject(), "List", {0.5f, 1}, {0.5f, 1}, {0, 0}, {880, listHeight});
     auto& scroll = viewport.gameObject().AddComponent<engine::ui::ScrollRect>();
     scroll.horizontal = false;
     scroll.movementType = engine::ui::ScrollRect::Movement::Clamped;
@@ -97,7 +101,11 @@ void BuildArcadeButton(GameObject& canvas) {
     GameObject* panelObject = &panel.gameObject();
     ArtButton(close.gameObject(), colors::Rose, "CERRAR", 54.f).onClick.AddListener([panelObject] { panelObject->SetActive(false); });
     panel.gameObject().SetActive(false);
-    button.gameObject().GetComponent<engine::ui::Button>()->onClick.AddListener([panelObject] { panelObject->SetActive(true); });
+    // Opened above whatever the house built after it.
+    button.gameObject().GetComponent<engine::ui::Button>()->onClick.AddListener([panelObject] {
+        panelObject->transform().SetAsLastSibling();
+        panelObject->SetActive(true);
+    });
 }
 
 }  // namespace pofo

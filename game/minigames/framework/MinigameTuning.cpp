@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Content.h"
+#include "engine/automation/Console.h"
+#include "engine/core/Log.h"
 
 namespace pofo {
 
@@ -27,12 +29,18 @@ void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningK
         const bool number = it->is_number() && std::isfinite(it->get<double>());
         const double v = number ? it->get<double>() : 0.0;
         if (!number || v < key.min || v > key.max || (key.whole && v != std::floor(v))) {
-            errors.push_back(file + ": " + key.name + ": not " + (key.whole ? "a whole number" : "a number") + " in " +
-                             std::to_string(key.min) + ".." + std::to_string(key.max));
+            errors.push_back(file + ": " + key.name + ": not " + (key.whole ? "a whole number" : "a number") + " from " +
+                             engine::FormatFixed(key.min, 2) + " to " + engine::FormatFixed(key.max, 2));
             continue;
         }
         *key.value = float(v);
     }
+}
+
+void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningKey>& keys) {
+    std::vector<std::string> errors;
+    LoadTuning(relative, keys, errors);
+    for (const std::string& e : errors) engine::Log::Error(e);
 }
 
 }  // namespace pofo

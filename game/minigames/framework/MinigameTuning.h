@@ -16,5 +16,7 @@ struct TuningKey {
 };
 
 void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningKey>& keys, std::vector<std::string>& errors);
+// The same, errors logged.
+void LoadTuning(const std::filesystem::path& relative, const std::vector<TuningKey>& keys);
 
 }  // namespace pofo

@@ -23,7 +23,7 @@
 #include "game/minigames/games/ball/BallObstacles.h"
 #include "game/minigames/games/tapkit/PassGate.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
-#include "game/minigames/games/tapkit/TapTuning.h"
+#include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
 namespace pofo {

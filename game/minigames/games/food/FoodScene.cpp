@@ -29,7 +29,7 @@
 #include "game/minigames/games/food/FoodDrop.h"
 #include "game/minigames/games/food/FoodSpawner.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
-#include "game/minigames/games/tapkit/TapTuning.h"
+#include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 #include "game/ui/UiKit.h"
 

@@ -22,7 +22,7 @@
 #include "game/minigames/games/helix/HelixPlatform.h"
 #include "game/minigames/games/helix/HelixPlatformSp.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
-#include "game/minigames/games/tapkit/TapTuning.h"
+#include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
 namespace pofo {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "game/minigames/framework/MinigameSettings.h"
-#include "game/minigames/games/tapkit/TapTuning.h"
+#include "game/minigames/framework/MinigameTuning.h"
 
 namespace {
 
