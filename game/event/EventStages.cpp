@@ -75,6 +75,17 @@ void Crowd(GameObject& stage, int count, float minZ, float maxZ, unsigned seed) 
     }
 }
 
+SquidGameCameraFollow& Follow(GameObject& stage, engine::Camera& cam, engine::Transform& target, Vec3 offset, float pitch,
+                              float fov) {
+    auto& follow = stage.AddComponent<SquidGameCameraFollow>();
+    follow.cam = &cam;
+    follow.target = &target;
+    follow.offset = offset;
+    follow.pitch = pitch;
+    follow.fov = fov;
+    return follow;
+}
+
 }  // namespace
 
 engine::Camera& BuildEventCamera() {
@@ -130,12 +141,7 @@ RedLightStage BuildRedLightStage(const EventContent& content, engine::Camera& ca
     player.walkSpeed = content.redLight.walkSpeed;
     player.walkAnimSpeed = content.redLight.walkAnimSpeed;
     st.player = &player;
-    auto& follow = root.AddComponent<SquidGameCameraFollow>();
-    follow.cam = &cam;
-    follow.target = st.pofo;
-    follow.offset = {0, 2.6f, -5.5f};
-    follow.pitch = 10.f;
-    st.follow = &follow;
+    st.follow = &Follow(root, cam, *st.pofo, {0, 2.6f, -5.5f}, 10.f, 60.f);
     root.SetActive(false);
     return st;
 }
@@ -169,13 +175,7 @@ BridgeStage BuildBridgeStage(const EventContent& content, engine::Camera& cam) {
     bridge.endPos = {0, 0, lastZ + 2.6f};
     bridge.jumpSeconds = content.bridge.jumpSeconds;
     st.bridge = &bridge;
-    auto& follow = root.AddComponent<SquidGameCameraFollow>();
-    follow.cam = &cam;
-    follow.target = st.pofo;
-    follow.offset = {0, 3.4f, -4.5f};
-    follow.pitch = 24.f;
-    follow.fov = 62.f;
-    st.follow = &follow;
+    st.follow = &Follow(root, cam, *st.pofo, {0, 3.4f, -4.5f}, 24.f, 62.f);
     root.SetActive(false);
     return st;
 }

@@ -2,27 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/PofoLevel.h"
+#include "game/minigames/framework/ArcadeGames.h"
 #include "game/event/EventArt.h"
 #include "game/event/EventScene.h"
-#include "game/pet/NeedBar.h"
-#include "game/pet/PlayerStatusBars.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
-
-namespace {
-float LiveEnergy() {
-    if (PlayerStatusBars::instance && PlayerStatusBars::instance->energyBar)
-        return PlayerStatusBars::instance->energyBar->fillAmount();
-    return engine::Prefs::GetFloat("Energy", 0.5f);
-}
-}  // namespace
 
 void SquidGameCardButton::OnClick() {
     if (PofoLevel::GetPlayerLevelInfo().first < kMinLevel) {
@@ -45,7 +35,7 @@ void SquidGameCardButton::OnClick() {
 }
 
 void SquidGameCardButton::Accept() {
-    if (LiveEnergy() < kMinEnergy) {
+    if (ArcadeGames::LiveEnergy() < kMinEnergy) {
         PopUpManager::ShowTiredPopUp();
         return;
     }
