@@ -79,9 +79,10 @@ engine::Routine SGGlassBridge::PlayerJump(BridgeSide side) {
     if (target) co_await MoveTo(target->transform().position() + engine::Vec3{0, 0.45f, 0}, jumpSeconds);
     if (side == randPath[std::size_t(step)]) {
         if (step == steps() - 1) {
+            // Won on landing: a clock running out during the walk to the end is no death.
             gameStarted = false;
-            co_await MoveTo(endPos, jumpSeconds);
             if (manager) manager->StopGame(true);
+            co_await MoveTo(endPos, jumpSeconds);
             co_return;
         }
         isPlayerJumping = false;

@@ -159,6 +159,8 @@ TEST_F(Bridge, TappingAlongThePathCrossesAndWins) {
         EXPECT_FALSE(Jump(bridge->randPath[std::size_t(s)]));  // a tap mid-jump is ignored
         Seconds(0.3);
     }
+    // Landed on the last pair and walking to the end: a clock's loss now is refused.
+    EXPECT_FALSE(manager->StopGame(false));
     Seconds(0.3);
     EXPECT_EQ(manager->state(), ChallengeState::Won);
     EXPECT_NEAR(bridge->player->transform().position().z, 10.f, 1e-3);
