@@ -6,6 +6,7 @@
 #include "game/art/Icons.h"
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
+#include "game/home/HouseRoomArt.h"
 #include "game/art/UiArt.h"
 
 namespace bench {
@@ -66,7 +67,13 @@ void HouseFrame::Label(const char* text, RectF box, float size, HAlign align, in
 void HouseFrame::Queue(int frame) {
     quads_ = 0;
     Material none;
-    Image(Art(art::RoomBackground(), none, {1080, 1920}), {0.f, 0.f, 1080.f, 1920.f}, kRoomLayer);
+    if (slideRoom_ < 0) {
+        Image(Art(art::RoomBackground(), none, {1080, 1920}), {0.f, 0.f, 1080.f, 1920.f}, kRoomLayer);
+    } else {
+        float x = -slide_ * 1080.f;
+        Image(Art(art::HouseRoom(slideRoom_), none, {1080, 1920}), {x, 0.f, 1080.f, 1920.f}, kRoomLayer);
+        if (slide_ > 0.f) Image(Art(art::HouseRoom(slideRoom_ + 1), none, {1080, 1920}), {x + 1080.f, 0.f, 1080.f, 1920.f}, kRoomLayer);
+    }
 
     // Pofo on the rug, breathing.
     float t = frame * (1.f / 60.f);

@@ -16,6 +16,9 @@ public:
     // `frame` moves Pofo a little (bobbing, talking) so frames differ as in the game.
     void Queue(int frame);
     int QuadCount() const { return quads_; }
+    // From now on the room behind is the house's rooms sliding by: `fromRoom` and the next one,
+    // `progress` 0..1 of the way (the camera between two rooms).
+    void SlideRooms(int fromRoom, float progress) { slideRoom_ = fromRoom, slide_ = progress; }
 
 private:
     engine::TextureHandle Art(const engine::Drawing& d, const engine::Material& m, engine::Vec2i px);
@@ -25,6 +28,8 @@ private:
     engine::Renderer& renderer_;
     engine::DrawingCache cache_;
     int quads_ = 0;
+    int slideRoom_ = -1;
+    float slide_ = 0.f;
 };
 
 }  // namespace bench

@@ -48,6 +48,31 @@ void BM_HouseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMillisecond);
 
+// The same screen while the camera slides from room to room: every frame shows two of the
+// house's room pictures, each drawn once and then taken from the cache.
+void BM_HouseFrameMovingRooms(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    if (!renderer) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    bench::HouseFrame house(*renderer);
+    // 21 frames make a 0.35 s slide; one pass over all rooms fills the caches.
+    auto step = [&](int frame) {
+        int slide = frame / 21 % 8;
+        house.SlideRooms(slide, float(frame % 21 + 1) / 21.f);
+        renderer->BeginFrame();
+        house.Queue(frame);
+        renderer->EndFrame();
+    };
+    int frame = 0;
+    for (; frame < 8 * 21; ++frame) step(frame);
+    for (auto _ : state) step(frame++);
+    state.counters["quads"] = renderer->LastFrame().quads;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HouseFrameMovingRooms)->Unit(benchmark::kMillisecond);
+
 void BM_DrawPofoBody(benchmark::State& state) {
     Material m;
     m.SetFloat(pofo::art::kDirtyLevel, 0.5f);

@@ -15,11 +15,13 @@
 #include "game/goals/DailyRewardRoulette.h"
 #include "game/goals/GoalsConsole.h"
 #include "game/online/OnlineServices.h"
+#include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/EventScenes.h"
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
+#include "game/scenes/SiteScenes.h"
 #include "game/minigames/framework/MinigameConsole.h"
 
 namespace pofo {
@@ -39,12 +41,14 @@ void BootGame(engine::App&) {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
     RegisterMinigameScenes();
+    RegisterSiteScenes();
     RegisterEventScene();
 
     engine::RegisterPrefCommands();
     engine::Physics2D::RegisterConsoleCommands();
     RegisterCoreConsoleCommands();
     RegisterPetConsoleCommands();
+    RegisterHomeConsoleCommands();
     RegisterAiConsoleCommands();
     RegisterMinigameConsoleCommands();
     RegisterGoalsConsoleCommands();

@@ -14,9 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ai/AiChatPrefab.h"
 #include "game/art/PofoArt.h"
-#include "game/art/RoomArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/goals/GoalsScreens.h"
+#include "game/home/HomeScene.h"
 #include "game/online/OnlineServices.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/AppereanceChanger.h"
@@ -74,11 +74,6 @@ void AddWorld() {
     GameObject& camera = GameObject::Create("MainCamera");
     camera.transform().SetLocalPosition({0, 0, -10});
     camera.AddComponent<engine::Camera>().orthographicSize = kUnitsHigh / 2;
-    GameObject& room = GameObject::Create("Room");
-    auto& sprite = room.AddComponent<engine::SpriteRenderer>();
-    sprite.drawing = Borrow(art::RoomBackground());
-    sprite.size = {kUnitsWide, kUnitsHigh};
-    sprite.sortingOrder = -100;
     GameObject& walls = GameObject::Create("RoomWalls");
     walls.AddComponent<engine::EdgeCollider2D>().SetPoints(
         {{kRoomMin.x, kRoomMin.y}, {kRoomMax.x, kRoomMin.y}, {kRoomMax.x, kRoomMax.y}, {kRoomMin.x, kRoomMax.y}}, true);
@@ -181,6 +176,8 @@ void BuildHouseScene(engine::Scene&) {
         if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
     BuildAiChat(canvas);
     AddPetOverlays(canvas, pet, play);
+    // The rooms, the camera modes, the map and the care tools (the room drawings too).
+    BuildHome(canvas, {pet.rig.root, pet.rig.look, pet.rig.materials});
 
     BuildPopUpCanvas(content);
     ConnectPopUps();

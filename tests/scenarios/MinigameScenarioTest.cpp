@@ -103,8 +103,10 @@ expect scene == House
 console need energy 0.2
 tap PopUpCanvas/PopUp/Frame/Panel/CloseButton
 advance 0.5
-# the house's arcade: the game-pad button, then the game's card
-tap Canvas/Arcade
+# the house's arcade in the games room: the game-pad button, then the game's card
+console room go 6
+advance 0.5
+tap Canvas/PlayMode/RoomUI/Room6/Arcade
 tap Canvas/ArcadePanel/Card/Viewport/List/Game26/Play
 advance 0.5
 expect scene == PofoCrash

@@ -21,6 +21,7 @@ TEST(RichText, ParsesTagsAndKeepsMalformedOnesAsText) {
         {"<color=#FFD700>100</color> monedas", {{"100", kGold, false}, {" monedas", {}, false}}},
         {"<color=red>a</color><color=\"#ff0000\">b</color>", {{"ab", kRed, false}}},
         {"<b>OK</b>!", {{"OK", {}, true}, {"!", {}, false}}},
+        {"<color=yellow>Evolucionador</color>", {{"Evolucionador", Color::Hex(0xFFFF00), false}}},
         {"<color=red>x<b>y</b></color>", {{"x", kRed, false}, {"y", kRed, true}}},
         {"<color=red>rest", {{"rest", kRed, false}}},                           // open to the end
         {"<color=#GG0000>x</color>", {{"<color=#GG0000>x</color>", {}, false}}},  // bad colour

@@ -10,6 +10,7 @@
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/Icons.h"
 #include "game/art/PofoArt.h"
@@ -148,6 +149,12 @@ void BuildAngryScene(engine::Scene&) {
     };
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     BuildJoystick(*screens.playfield, game);
+    // A look over the whole field and back.
+    auto& view = ui::Place(*screens.playfield, "Overview", {0, 1}, {0, 1}, {30, -40}, {230, 120});
+    ui::ArtButton(view.gameObject(), ui::colors::Sky, "VISTA", 50.f).onClick.AddListener([] {
+        if (auto* cam = engine::Camera::main())
+            if (auto* moves = cam->gameObject().GetComponent<AngryCameraMovement>()) moves->ToggleOverviewMode();
+    });
     screens.menu->onPlay.AddListener([g] { g->StartNewLevel(); });
     screens.gameOver->onRevive.AddListener([g] { g->Revive(); });
 }

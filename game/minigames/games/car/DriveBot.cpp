@@ -52,8 +52,8 @@ public:
                 continue;
             }
             const float tilt = car->Tilt();
-            if (!leaningBack && tilt < -28.f) leaningBack = true;
-            else if (leaningBack && tilt > -8.f) leaningBack = false;
+            if (!leaningBack && tilt < -15.f) leaningBack = true;
+            else if (leaningBack && tilt > -3.f) leaningBack = false;
             const engine::Vec2 at = leaningBack ? left : right;
             if (!down) engine::InputInjector::TouchDown(kFinger, at);
             else engine::InputInjector::TouchMove(kFinger, at);

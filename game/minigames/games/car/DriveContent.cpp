@@ -38,6 +38,7 @@ DriveContent DriveContent::Load(const std::filesystem::path& relative, std::vect
         {"suspensionDamping", &c.suspensionDamping, 0.f, 1.f}, {"tireFriction", &c.tireFriction, 0.f, 5.f},
         {"pofoX", &c.pofoX, -5.f, 5.f},              {"pofoY", &c.pofoY, -5.f, 5.f},
         {"pofoSize", &c.pofoSize, 0.2f, 5.f},        {"gravityScale", &c.gravityScale, 0.1f, 10.f},
+        {"bodyAngularDrag", &c.bodyAngularDrag, 0.f, 20.f},
         {"terrainLength", &c.terrainLength, 20.f, 400.f}, {"lenghtInterval", &c.lenghtInterval, 0.f, 400.f},
         {"pointSpacing", &c.pointSpacing, 0.25f, 10.f}, {"hillAmplitude", &c.hillAmplitude, 0.f, 20.f},
         {"propInterval", &c.propInterval, 1.f, 100.f},

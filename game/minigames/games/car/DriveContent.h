@@ -19,6 +19,7 @@ struct DriveContent {
     float tireFriction = 1.2f;
     float pofoX = 0.1f, pofoY = 0.85f, pofoSize = 1.7f;
     float gravityScale = 1.8f;
+    float bodyAngularDrag = 0.f;  // damps tumbling in the air
     // Terrain.
     float terrainLength = 60.f;
     float lenghtInterval = 50.f;

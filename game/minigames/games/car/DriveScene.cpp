@@ -139,6 +139,7 @@ DriveCar& BuildVehicle(const DriveLook& look, const DriveContent& c) {
     auto& rb = body.AddComponent<engine::Rigidbody2D>();
     rb.SetMass(c.bodyMass);
     rb.SetGravityScale(c.gravityScale);
+    rb.SetAngularDrag(c.bodyAngularDrag);
     auto& box = body.AddComponent<engine::BoxCollider2D>();
     box.SetSize({c.bodyWidth, c.bodyHeight});
     auto& bodyArt = GameObject::Create("Body", &body.transform());

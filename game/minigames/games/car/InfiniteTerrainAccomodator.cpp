@@ -9,6 +9,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/framework/DificultyIncreasing.h"
+#include "game/minigames/framework/blocks/Collectables.h"
 #include "game/minigames/games/car/DriveArt.h"
 
 namespace pofo {
@@ -17,6 +18,7 @@ void InfiniteTerrainAccomodator::Awake() { instance = this; }
 
 void InfiniteTerrainAccomodator::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (CoinCollectable::fallbackPool == &itemPool) CoinCollectable::fallbackPool = nullptr;  // no dangling pool
 }
 
 int InfiniteTerrainAccomodator::Spacing(int n, bool more) {
