@@ -44,13 +44,13 @@ void SquidGameCardButton::Accept() {
 
 void BuildSquidGameCard(engine::GameObject& canvas) {
     using namespace pofo::ui;
-    engine::ui::RectTransform& card = Place(canvas, "SquidGameCard", {1, 1}, {1, 1}, {-24, -680}, {250, 150});
+    engine::ui::RectTransform& card = Place(canvas, "SquidGameCard", {0, 0}, {0, 0}, {236, 36}, {210, 126});
     ArtImage(card.gameObject(), art::EventInvitationCard(), true);
     auto& button = card.gameObject().AddComponent<engine::ui::Button>();
     button.onClick.AddListener([] { SquidGameCardButton::OnClick(); });
-    engine::ui::RectTransform& label = Place(card.gameObject(), "Label", {0.5f, 0}, {0.5f, 0}, {0, 12}, {226, 44});
+    engine::ui::RectTransform& label = Place(card.gameObject(), "Label", {0.5f, 0}, {0.5f, 0}, {0, 10}, {190, 38});
     LabelStyle style;
-    style.size = 30.f;
+    style.size = 26.f;
     style.color = engine::Color::Hex(0xF0386B);
     Label(label.gameObject(), "POFO GAMES", style);
 }
