@@ -18,6 +18,7 @@
 #include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
+#include "game/scenes/EventScenes.h"
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
 #include "game/scenes/SiteScenes.h"
@@ -41,6 +42,7 @@ void BootGame(engine::App&) {
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);
     RegisterMinigameScenes();
     RegisterSiteScenes();
+    RegisterEventScene();
 
     engine::RegisterPrefCommands();
     engine::Physics2D::RegisterConsoleCommands();

@@ -34,6 +34,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/event/SquidGameCardButton.h"
 #include "game/minigames/framework/ArcadePanel.h"
 #include "game/scenes/SceneCommon.h"
 
@@ -169,6 +170,7 @@ void BuildHouseScene(engine::Scene&) {
     BuildHouseHud(canvas, content);
     BuildArcadeButton(canvas);
     BuildGoalsButtons(canvas);
+    BuildSquidGameCard(canvas);
     // No games or goals for an expired pet.
     for (const char* entry : {"Arcade", "GoalsButtons"})
         if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());
