@@ -22,6 +22,8 @@
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/ball/BallBot.h"
 #include "game/minigames/games/ball/BallScene.h"
+#include "game/minigames/games/climb/ClimbBot.h"
+#include "game/minigames/games/climb/ClimbScene.h"
 #include "game/minigames/games/cyber/CyberBot.h"
 #include "game/minigames/games/cyber/CyberScene.h"
 #include "game/minigames/games/flappy/FlappyBot.h"
@@ -107,5 +109,10 @@ void BM_FoodFrame(benchmark::State& state) {
     RunGame(state, kFoodId, BuildFoodScene, [](GameObject& on) { on.AddComponent<FoodBot>(); });
 }
 BENCHMARK(BM_FoodFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClimbFrame(benchmark::State& state) {
+    RunGame(state, kClimbId, BuildClimbScene, [](GameObject& on) { on.AddComponent<ClimbBot>(); });
+}
+BENCHMARK(BM_ClimbFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

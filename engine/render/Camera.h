@@ -1,16 +1,32 @@
 #pragma once
-// An orthographic 2-D camera: its transform's position is the centre of the view, and
-// `orthographicSize` is half the view height in world units. World y points up; the canvas
-// the renderer draws on points down.
+// A 2-D camera: its transform's position is the centre of the view. Orthographic by default,
+// where `orthographicSize` is half the view height in world units. In perspective it looks
+// along +z from its position, pitched down by its x angle, and sprites shrink with depth and
+// draw far to near. World y points up; the canvas the renderer draws on points down.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 
 namespace engine {
 
+enum class Projection { Orthographic, Perspective };
+
+// Where a world point lands: its canvas point, its distance along the view direction and
+// how many canvas units one world unit spans there. Points at or behind the near plane are
+// not visible.
+struct ProjectedPoint {
+    Vec2 canvas;
+    float depth = 0;
+    float unitScale = 0;
+    bool visible = false;
+};
+
 class Camera : public Component {
 public:
+    Projection projection = Projection::Orthographic;
     float orthographicSize = 5.f;
+    float fieldOfView = 60.f;  // vertical, degrees (perspective)
+    float nearClip = 0.1f;     // world units (perspective)
     Color backgroundColor{0.99f, 0.93f, 0.88f, 1.f};
     int depth = 0;  // the lowest-depth enabled camera is the main one
 
@@ -20,9 +36,15 @@ public:
     // The enabled camera with the lowest depth, or null.
     static Camera* main();
 
-    // Canvas units per world unit for a canvas `canvasHeight` units tall.
-    float PixelsPerUnit(float canvasHeight) const { return canvasHeight / (2.f * orthographicSize); }
-    Vec2 WorldToCanvas(Vec3 world, Vec2 canvasSize) const;
+    bool perspective() const { return projection == Projection::Perspective; }
+    // Canvas units per world unit for a canvas `canvasHeight` units tall (orthographic; in
+    // perspective, at one unit of depth).
+    float PixelsPerUnit(float canvasHeight) const;
+    ProjectedPoint Project(Vec3 world, Vec2 canvasSize) const;
+    Vec2 WorldToCanvas(Vec3 world, Vec2 canvasSize) const { return Project(world, canvasSize).canvas; }
+    // Orthographic: the point on the plane z = 0. Perspective: where the view ray through
+    // the canvas point meets the ground plane y = 0 (or the point one unit ahead when the
+    // ray never meets it).
     Vec3 CanvasToWorld(Vec2 canvas, Vec2 canvasSize) const;
 
     // A view displacement on top of the transform (camera shake writes it every frame):

@@ -1,7 +1,8 @@
 #pragma once
 // A world-space picture: a procedural drawing read through this renderer's material (so
 // "shader" inputs such as hue or dirt are real inputs of the drawing routine), or a texture.
-// Sorted by (sortingLayer, sortingOrder); interface canvases always draw above the world.
+// Sorted by (sortingLayer, sortingOrder); under a perspective camera by (sortingLayer, far to
+// near, sortingOrder). Interface canvases always draw above the world.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,9 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+    // Under a perspective camera: lies on the ground (x across, size.y along depth) instead
+    // of standing up facing the camera, so it foreshortens with the view's pitch.
+    bool lieFlat = false;
 };
 
 }  // namespace engine

@@ -38,8 +38,9 @@ void DeletePofoSaves::DeleteAll() {
             case Kind::Float: floats.emplace_back(k.key, Prefs::GetFloat(k.key)); break;
         }
     }
+    // The clear and the kept keys commit together in one save: a crash can leave the old
+    // state or the wiped one, never a store without the kept keys.
     Prefs::DeleteAll();
-    Prefs::Save();
     for (auto& [key, v] : ints) Prefs::SetInt(key, v);
     for (auto& [key, v] : strings) Prefs::SetString(key, v);
     for (auto& [key, v] : floats) Prefs::SetFloat(key, v);

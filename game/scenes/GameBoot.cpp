@@ -20,6 +20,7 @@
 #include "game/pet/PetConsole.h"
 #include "game/ui/InterfaceLaunch.h"
 #include "game/scenes/ClothingShopScene.h"
+#include "game/scenes/EventScenes.h"
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
 #include "game/scenes/SiteScenes.h"
@@ -44,6 +45,7 @@ void BootGame(engine::App&) {
     RegisterMinigameScenes();
     RegisterClothingShopScene();  // before the sites, which fill in only what is missing
     RegisterSiteScenes();
+    RegisterEventScene();
 
     engine::RegisterPrefCommands();
     engine::Physics2D::RegisterConsoleCommands();

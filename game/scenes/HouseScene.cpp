@@ -35,6 +35,7 @@
 #include "game/ui/ShellServices.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/UiKit.h"
+#include "game/event/SquidGameCardButton.h"
 #include "game/minigames/framework/ArcadePanel.h"
 #include "game/scenes/SceneCommon.h"
 
@@ -171,6 +172,7 @@ void BuildHouseScene(engine::Scene&) {
     BuildArcadeButton(canvas);
     BuildGoalsButtons(canvas);
     BuildShopButtons(canvas);
+    BuildSquidGameCard(canvas);
     // No games or goals for an expired pet.
     for (const char* entry : {"Arcade", "GoalsButtons", "ShopButtons"})
         if (engine::Transform* t = canvas.transform().Find(entry)) HideWhenExpired(t->gameObject());

@@ -95,8 +95,9 @@ void BotPlaysIdleEndsAndResultsPay(const Game& g) {
 // scores again in the revived game.
 void ReviveReturnsToPlay(const Game& g, int first, int more) {
     auto dir = TempDir(std::string("tap-revive-") + g.bot);
-    std::string script = Opening(g, "console bot " + std::string(g.bot) + " " + std::to_string(first) + "\n") + "advance " +
-                         std::to_string(g.lostBy) + "\nconsole minigame state\nconsole skippers add 1\n" +
+    const std::string lose = "advance " + std::to_string(g.lostBy) + "\n";
+    std::string script = Opening(g, "console bot " + std::string(g.bot) + " " + std::to_string(first) + "\n") + lose +
+                         "console minigame state\nconsole skippers add 1\n" +
                          "tap MinigameCanvas/GameOver/MoreTime/Card/Revive\nadvance 0.5\nconsole minigame state\n" +
                          "console bot " + g.bot + " " + std::to_string(first + more) + "\nadvance " +
                          std::to_string(g.playSeconds) + "\nconsole minigame state\n";
@@ -149,5 +150,13 @@ const Game kFood{.id = 7, .bot = "food", .minimum = 20, .ratio = 3.f, .beforeBot
 
 TEST(TapGamesScenario, FoodBotCatchesTwentyTreatsAndTheIdlePofoLosesItsHearts) { BotPlaysIdleEndsAndResultsPay(kFood); }
 TEST(TapGamesScenario, FoodReviveRefillsTheHeartsAndCatchesAgain) { ReviveReturnsToPlay(kFood, 3, 3); }
+
+// Pofo left bouncing on one platform ends when the bar clock runs out (a second back for
+// each new platform); one left drifting misses its platform and falls out of the view.
+const Game kClimb{.id = 4, .bot = "climb", .minimum = 30, .ratio = 3.f, .beforeBot = "console climb\n", .playSeconds = 70,
+                  .lostBy = 6, .idleSeconds = 100};
+
+TEST(TapGamesScenario, ClimbBotClimbsThirtyPlatformsAndTheIdleBounceRunsOutOfTime) { BotPlaysIdleEndsAndResultsPay(kClimb); }
+TEST(TapGamesScenario, ClimbReviveLandsAboveTheLastPlatform) { ReviveReturnsToPlay(kClimb, 3, 3); }
 
 }  // namespace

@@ -100,17 +100,23 @@ void BuildShopButtons(GameObject& canvas) {
 namespace pofo {
 
 void HostShopsInRooms(GameObject& canvas) {
-    const std::pair<const char*, const char*> hosts[] = {
-        {"ShopButtons/KitchenButton", "PlayMode/RoomUI/Room4"},  // Cocina
-        {"ShopButtons/LabButton", "PlayMode/RoomUI/Room5"},      // Laboratorio
-        {"ShopButtons/WardrobeButton", "PlayMode/RoomUI/Room2"}, // Dormitorio
+    // Right of the room, clear of its own controls: under the room tools above the chat
+    // switch, or in the bedroom (whose light switch is there) between the chat switch and the
+    // next-room arrow.
+    struct Host {
+        const char* button;
+        const char* room;
+        float y;
+    } hosts[] = {
+        {"ShopButtons/KitchenButton", "PlayMode/RoomUI/Room4", -762},   // Cocina
+        {"ShopButtons/LabButton", "PlayMode/RoomUI/Room5", -762},       // Laboratorio
+        {"ShopButtons/WardrobeButton", "PlayMode/RoomUI/Room2", -1112}, // Dormitorio
     };
-    for (auto [button, room] : hosts) {
+    for (auto [button, room, y] : hosts) {
         engine::Transform* b = canvas.transform().Find(button);
         engine::Transform* r = canvas.transform().Find(room);
         if (!b || !r) continue;
-        // Under the room tools on the right, above the chat switch.
-        RectTransform& spot = Place(r->gameObject(), "ShopEntry", {1, 1}, {1, 1}, {-40, -762}, {125, 125});
+        RectTransform& spot = Place(r->gameObject(), "ShopEntry", {1, 1}, {1, 1}, {-40, y}, {125, 125});
         b->SetParent(&spot.transform(), false);
         if (auto* rt = RectTransform::Of(b->gameObject())) {
             rt->SetAnchoredPosition({0, 0});

@@ -10,16 +10,14 @@
 #include "game/ui/PopUpManager.h"
 
 namespace pofo {
-namespace {
-float Energy() {
+float ArcadeGames::LiveEnergy() {
     if (PlayerStatusBars::instance && PlayerStatusBars::instance->energyBar)
         return PlayerStatusBars::instance->energyBar->fillAmount();
     return engine::Prefs::GetFloat("Energy", 0.5f);
 }
-}  // namespace
 
 bool ArcadeGames::LoadGame(int buildIndex) {
-    if (Energy() < kMinEnergy) {
+    if (LiveEnergy() < kMinEnergy) {
         PopUpManager::ShowTiredPopUp();
         return false;
     }

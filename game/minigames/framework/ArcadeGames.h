@@ -8,6 +8,8 @@ public:
     static constexpr float kMinEnergy = 0.15f;
     // Below kMinEnergy: the tired pop-up and nothing loads. Returns whether the load started.
     static bool LoadGame(int buildIndex);
+    // The live energy bar's level (the stored level in scenes without one): what the gates read.
+    static float LiveEnergy();
 };
 
 class PlayMode {

@@ -34,7 +34,9 @@ TEST(TapTuning, TheShippedGameFilesLoadCleanWithTheirRatios) {
         const char* file;
         int id;
         float ratio;
-    } cases[] = {{"minigames/flappy.json", 3, 2.f}, {"minigames/ball.json", 1, 2.f}, {"minigames/cyber.json", 5, 2.f}, {"minigames/space.json", 2, 2.f}, {"minigames/helix.json", 9, 3.f}, {"minigames/food.json", 7, 3.f}};
+    } cases[] = {{"minigames/ball.json", 1, 2.f},  {"minigames/space.json", 2, 2.f}, {"minigames/flappy.json", 3, 2.f},
+                 {"minigames/climb.json", 4, 3.f}, {"minigames/cyber.json", 5, 2.f}, {"minigames/food.json", 7, 3.f},
+                 {"minigames/helix.json", 9, 3.f}};
     for (const Case& c : cases) {
         std::vector<std::string> errors;
         const pofo::MinigameSettings s = pofo::MinigameSettings::Load(c.file, c.id, errors);

@@ -1,0 +1,75 @@
+#include "game/minigames/games/climb/ClimbBot.h"
+
+#include <cmath>
+
+#include "engine/automation/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Inject.h"
+#include "game/minigames/framework/GameplayStats.h"
+#include "game/minigames/framework/MinigameMenu.h"
+#include "game/minigames/games/climb/DoodleJumpController.h"
+#include "game/minigames/games/climb/Platform.h"
+#include "game/minigames/games/climb/PlatformSpawner.h"
+
+namespace pofo {
+
+void ClimbBot::Configure(const Args& args) {
+    if (args.size() > 1) throw engine::ConsoleError("usage: bot climb [POINTS]");
+    if (!args.empty()) points = engine::ParseIntArg(args[0]);
+    if (points < 0) throw engine::ConsoleError("bot climb: POINTS must be 0 or more");
+}
+
+std::string ClimbBot::Describe() const {
+    return "bot climb: climbs " + (points ? std::to_string(points) + " platforms" : std::string("until it stops"));
+}
+
+float ClimbBot::TargetX() {
+    DoodleJumpController* p = DoodleJumpController::instance;
+    PlatformSpawner* spawner = PlatformSpawner::instance;
+    if (!p || !spawner) return 0.f;
+    const engine::Vec3 me = p->transform().position();
+    const float vy = p->VerticalSpeed();
+    // How high this jump still takes the feet.
+    const float apex = p->Feet() + (vy > 0 ? vy * vy / (2.f * -p->gravity) : 0.f);
+    Platform* best = nullptr;
+    float bestScore = -1e9f;
+    for (Platform* platform : spawner->Active()) {
+        const float top = platform->top();
+        if (top > apex - 0.3f) continue;                  // out of reach
+        if (vy <= 0 && top > p->Feet() + 0.05f) continue;  // falling: only what is below the feet
+        const float dx = std::abs(platform->transform().position().x - me.x);
+        // Higher is better, an unscored one even more, a long way across a little worse.
+        const float score = top + (platform->hasGivenPoint ? 0.f : 1.5f) - dx * 0.3f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = platform;
+        }
+    }
+    return best ? best->transform().position().x : me.x;
+}
+
+engine::Routine ClimbBot::Play() {
+    int held = 0;
+    for (;;) {
+        co_await engine::Wait::NextFrame();
+        DoodleJumpController* p = DoodleJumpController::instance;
+        int want = 0;
+        if (p && p->canMove && MinigameMenu::GameInputAllowed() &&
+            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
+            const float dx = TargetX() - p->transform().position().x;
+            want = dx > 0.15f ? 1 : dx < -0.15f ? -1 : 0;
+        }
+        if (want != held) {
+            if (held < 0) engine::InputInjector::ReleaseKey("left");
+            if (held > 0) engine::InputInjector::ReleaseKey("right");
+            if (want < 0) engine::InputInjector::PressKey("left");
+            if (want > 0) engine::InputInjector::PressKey("right");
+            held = want;
+        }
+    }
+}
+
+[[maybe_unused]] const bool registered =
+    MinigameBots::Add("climb", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<ClimbBot>(); });
+
+}  // namespace pofo
