@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/InvariantCultureEverywhere.h"
+#include "game/home/HomeScene.h"
+#include "game/home/MapTransition.h"
 #include "game/home/wardrobe/WardrobeScreen.h"
 #include "game/online/OnlineServices.h"
 #include "game/ui/AutoRotate.h"
@@ -33,9 +35,12 @@ void BuildClothingShopScene(engine::Scene&) {
     BuildHouseHud(canvas, content);
     BuildWardrobeScreen(canvas, true);
     engine::ui::RectTransform& home = ui::Place(canvas, "Casa", {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 130});
+    // Home the way the map's trips go: under the clouds.
     ui::ArtButton(home.gameObject(), ui::colors::Green, "Casa", 60.f).onClick.AddListener([] {
+        MapTransition::startTransition = true;
         engine::SceneManager::LoadScene(0);
     });
+    BuildMapTransition(canvas);
     BuildPopUpCanvas(content);
     ConnectPopUps();
 }

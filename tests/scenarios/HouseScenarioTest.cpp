@@ -207,7 +207,7 @@ advance 0.5
 expect scene == ClothingShop
 screenshot )" + dir + R"(/shop.png
 advance 1
-tap Canvas/Card/Casa
+tap Canvas/Casa
 advance 1
 expect scene == House
 expect camera == mode=PlayMode local=1 x=0.00 y=0.00 z=-10.00 rx=0.0 ry=0.0 rz=0.0
