@@ -24,6 +24,16 @@ public:
     std::size_t Count() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
+        // The frame loop's events fire every frame: a few listeners are copied on the stack
+        // (small callables copy without the heap), so steady frames allocate nothing.
+        constexpr std::size_t kInline = 8;
+        if (listeners_.size() <= kInline) {
+            Listener copy[kInline];
+            const std::size_t n = listeners_.size();
+            for (std::size_t i = 0; i < n; ++i) copy[i] = listeners_[i].fn;
+            for (std::size_t i = 0; i < n; ++i) copy[i](args...);
+            return;
+        }
         auto copy = listeners_;
         for (auto& e : copy) e.fn(args...);
     }
