@@ -196,6 +196,7 @@ private:
     std::unordered_map<const b2Contact*, ContactPair> pairs_;
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> ignoredPairs_;
     std::vector<ContactEvent> events_;
+    std::vector<ContactEvent> staysScratch_;  // reused each step: steady contact allocates nothing
 
     friend class engine::Physics2D;
 };

@@ -123,7 +123,8 @@ void PhysicsWorld2D::Dispatch() {
         }
         Deliver(e, e.enter ? 0 : 2);
     }
-    std::vector<ContactEvent> stays;
+    std::vector<ContactEvent> stays = std::move(staysScratch_);
+    stays.clear();
     stays.reserve(pairs_.size());
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -139,6 +140,8 @@ void PhysicsWorld2D::Dispatch() {
         if (it == pairs_.end() || !(it->second.a == e.a) || !(it->second.b == e.b)) continue;  // left meanwhile
         Deliver(e, 1);
     }
+    stays.clear();
+    staysScratch_ = std::move(stays);
     dispatching_ = false;
     Flush();
 }
