@@ -112,7 +112,7 @@ void ApplyPostEffect(Color8* pixels, int width, int height, int pitch, const Pos
         }
     };
     // A full frame is split in bands over a few threads; small images stay on this one.
-    const int bands = height * width >= 256 * 256 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) : 1;
+    const int bands = height * width >= 256 * 256 ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) : 1;
     std::vector<std::thread> helpers;
     for (int i = 1; i < bands; ++i) helpers.emplace_back(rows, height * i / bands, height * (i + 1) / bands);
     rows(0, height / bands);
