@@ -108,7 +108,7 @@ void DrawFlat(Renderer& renderer, const Camera& cam, SpriteRenderer& sr, int ord
     const Vec3 scale = t.lossyScale();
     const Vec3 p = t.position();
     const float width = sr.size.x * scale.x, length = sr.size.y * scale.z;
-    const float z0 = p.z - length * sr.pivot.y, z1 = z0 + length;
+    const float z0 = p.z - length * sr.pivot.y;
     const float cx = p.x + width * (0.5f - sr.pivot.x);
     const TextureHandle texture = SpriteTexture(
         renderer, cam, sr, {std::fabs(width) * kFlatTexelsPerUnit, std::fabs(length) * kFlatTexelsPerUnit});

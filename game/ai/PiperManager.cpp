@@ -62,7 +62,7 @@ engine::Routine PiperManager::LoadWhenFetched() {
         PiperServer::MarkModelFailed();
         co_return;
     }
-    auto worker = infer::Worker::Create(*model, {.threads = threads});
+    auto worker = infer::Worker::Create(*model, {.threads = threads, .seed = std::nullopt});
     if (!worker) {
         Log::Error("Voice model did not load: " + worker.error());
         PiperServer::MarkModelFailed();

@@ -64,7 +64,7 @@ TEST_P(TinyVoiceIsa, MatchesPyTorch) {
     if (path.unsupported()) GTEST_SKIP() << "this CPU lacks " << IsaName(GetParam());
     const std::string dir = DataDir() + "/tiny_ref/len_23";
     std::vector<Tensor> inputs = {Load(dir + "/input.npy"), Load(dir + "/input_lengths.npy"), Load(dir + "/scales.npy")};
-    auto out = RunModel(ReadFile(DataDir() + "/tiny.onnx"), inputs, {.threads = 2});
+    auto out = RunModel(ReadFile(DataDir() + "/tiny.onnx"), inputs, {.threads = 2, .seed = std::nullopt});
     ASSERT_TRUE(out.ok()) << out.error();
     EXPECT_TRUE(TensorNear((*out)[0], Load(dir + "/output.npy"), 1e-4f));
 }
