@@ -43,3 +43,15 @@ function(pofo_link_minigames target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${list}>")
   endif()
 endfunction()
+
+# Unity builds: each target compiles its sources in batches, so the heavy headers (gtest,
+# nlohmann/json, the standard library) are parsed once per batch rather than once per file.
+# This roughly halves the clean build. It applies to every target made after this point.
+# Names in a file's anonymous namespace share the batch with its neighbours, so they must not
+# clash; where a file cannot take part, set SKIP_UNITY_BUILD_INCLUSION on it, or UNITY_BUILD OFF
+# on its target. -DPOFO_UNITY_BUILD=OFF builds file by file (e.g. to check a file's includes);
+# -DPOFO_UNITY_BATCH=0 puts each target in one batch, which shows every clash at once.
+option(POFO_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(POFO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0: the whole target)")
+set(CMAKE_UNITY_BUILD ${POFO_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${POFO_UNITY_BATCH})

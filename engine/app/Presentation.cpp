@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct PresentationState {
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<SdlRenderer> offscreen;  // made on the first headless screenshot
     PostEffectSettings post;
@@ -22,8 +22,8 @@ struct State {
 
 // Never destroyed: at exit the display may already be gone (an X server that died), and
 // closing a window or device then can block forever. The system reclaims them.
-State& S() {
-    static State& s = *new State;
+PresentationState& ThePresentation() {
+    static PresentationState& s = *new PresentationState;
     return s;
 }
 
@@ -32,60 +32,60 @@ constexpr Color kBackdrop{0.99f, 0.93f, 0.88f, 1.f};
 }  // namespace
 
 bool Presentation::OpenWindow() {
-    if (S().window) return true;
-    S().window = AppWindow::Open();
-    if (!S().window) return false;
-    SpriteRenderPass::SetTarget(&S().window->renderer());
-    ui::UiRenderPass::SetTarget(&S().window->renderer());
+    if (ThePresentation().window) return true;
+    ThePresentation().window = AppWindow::Open();
+    if (!ThePresentation().window) return false;
+    SpriteRenderPass::SetTarget(&ThePresentation().window->renderer());
+    ui::UiRenderPass::SetTarget(&ThePresentation().window->renderer());
     return true;
 }
 
 void Presentation::Close() {
     SpriteRenderPass::SetTarget(nullptr);
     ui::UiRenderPass::SetTarget(nullptr);
-    if (S().window || S().offscreen) {
+    if (ThePresentation().window || ThePresentation().offscreen) {
         SpriteRenderPass::Release();
         ui::UiRenderPass::Release();
     }
-    S().window.reset();
-    S().offscreen.reset();
-    S().inFrame = false;
+    ThePresentation().window.reset();
+    ThePresentation().offscreen.reset();
+    ThePresentation().inFrame = false;
 }
 
-SdlRenderer* Presentation::window() { return S().window ? &S().window->renderer() : nullptr; }
+SdlRenderer* Presentation::window() { return ThePresentation().window ? &ThePresentation().window->renderer() : nullptr; }
 
 bool Presentation::SetWindowIcon(const Image& icon) {
-    if (!S().window) return false;
-    S().window->SetIcon(icon);
+    if (!ThePresentation().window) return false;
+    ThePresentation().window->SetIcon(icon);
     return true;
 }
 
 void Presentation::BeginFrame() {
-    if (!S().window) return;
-    S().window->Pump();
-    S().window->BeginFrame(kBackdrop);
-    S().inFrame = true;
+    if (!ThePresentation().window) return;
+    ThePresentation().window->Pump();
+    ThePresentation().window->BeginFrame(kBackdrop);
+    ThePresentation().inFrame = true;
 }
 
 void Presentation::EndFrame() {
-    if (!S().window || !S().inFrame) return;
-    S().window->EndFrame();
-    S().inFrame = false;
+    if (!ThePresentation().window || !ThePresentation().inFrame) return;
+    ThePresentation().window->EndFrame();
+    ThePresentation().inFrame = false;
 }
 
 void Presentation::SetPostEffect(const PostEffectSettings& settings) {
-    S().post = settings;
-    if (S().window) S().window->renderer().SetPostEffect(settings);
-    if (S().offscreen) S().offscreen->SetPostEffect(settings);
+    ThePresentation().post = settings;
+    if (ThePresentation().window) ThePresentation().window->renderer().SetPostEffect(settings);
+    if (ThePresentation().offscreen) ThePresentation().offscreen->SetPostEffect(settings);
 }
 
-const PostEffectSettings& Presentation::postEffect() { return S().post; }
+const PostEffectSettings& Presentation::postEffect() { return ThePresentation().post; }
 
 bool Presentation::Screenshot(const std::string& path) {
     std::optional<Image> pixels;
-    if (S().window) {
+    if (ThePresentation().window) {
         // Re-draw the current state: the last frame has already been presented.
-        SdlRenderer& r = S().window->renderer();
+        SdlRenderer& r = ThePresentation().window->renderer();
         r.BeginFrame(kBackdrop);
         SpriteRenderPass::Draw(r);
         ui::UiRenderPass::Draw(r);
@@ -93,22 +93,22 @@ bool Presentation::Screenshot(const std::string& path) {
         pixels = r.ReadPixels();
     } else {
         const Vec2i size{Screen::width(), Screen::height()};
-        if (S().offscreen && S().offscreen->OutputSize() != size) {
+        if (ThePresentation().offscreen && ThePresentation().offscreen->OutputSize() != size) {
             SpriteRenderPass::Release();
             ui::UiRenderPass::Release();
-            S().offscreen.reset();
+            ThePresentation().offscreen.reset();
         }
-        if (!S().offscreen) {
-            S().offscreen = SdlRenderer::OpenOffscreen(size);
-            if (!S().offscreen) return false;
-            S().offscreen->SetPostEffect(S().post);
+        if (!ThePresentation().offscreen) {
+            ThePresentation().offscreen = SdlRenderer::OpenOffscreen(size);
+            if (!ThePresentation().offscreen) return false;
+            ThePresentation().offscreen->SetPostEffect(ThePresentation().post);
         }
-        S().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
-        S().offscreen->BeginFrame(kBackdrop);
-        SpriteRenderPass::Draw(*S().offscreen);
-        ui::UiRenderPass::Draw(*S().offscreen);
-        S().offscreen->EndFrame();
-        pixels = S().offscreen->ReadPixels();
+        ThePresentation().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
+        ThePresentation().offscreen->BeginFrame(kBackdrop);
+        SpriteRenderPass::Draw(*ThePresentation().offscreen);
+        ui::UiRenderPass::Draw(*ThePresentation().offscreen);
+        ThePresentation().offscreen->EndFrame();
+        pixels = ThePresentation().offscreen->ReadPixels();
     }
     if (!pixels) {
         Log::Error("Screenshot: the renderer gave no pixels");

@@ -9,7 +9,7 @@
 namespace engine::audio {
 namespace {
 
-constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+constexpr float kTau = 2.f * std::numbers::pi_v<float>;
 constexpr float kMaxPhaserMs = 20.f;
 
 struct Rng {
@@ -100,7 +100,7 @@ std::vector<float> RenderSfxLayer(const SfxLayer& layer, int sampleRate, uint32_
             semis += layer.arpeggio[idx];
         }
         if (layer.vibratoDepth > 0.f && t >= layer.vibratoDelay)
-            semis += layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * (t - layer.vibratoDelay));
+            semis += layer.vibratoDepth * std::sin(kTau * layer.vibratoRate * (t - layer.vibratoDelay));
         const float octaves = layer.slide * tp + 0.5f * layer.deltaSlide * tp * tp + semis / 12.f;
         const float freq = std::clamp(layer.frequency * std::exp2(octaves), layer.minFrequency, layer.maxFrequency);
         const float inc = std::min(freq / fs, 0.5f);
@@ -123,7 +123,7 @@ std::vector<float> RenderSfxLayer(const SfxLayer& layer, int sampleRate, uint32_
                 v = 4.f * std::fabs(phase - 0.5f) - 1.f;
                 break;
             case Wave::Sine:
-                v = std::sin(kTwoPi * phase);
+                v = std::sin(kTau * phase);
                 break;
             case Wave::Noise:
                 // Held random values, 32 per period: low pitches rumble, high ones hiss.
@@ -177,7 +177,7 @@ std::vector<float> RenderSfxLayer(const SfxLayer& layer, int sampleRate, uint32_
 
         float level = EnvelopeAt(layer.envelope, t) * layer.volume;
         if (layer.tremoloDepth > 0.f)
-            level *= 1.f - layer.tremoloDepth * (0.5f - 0.5f * std::cos(kTwoPi * layer.tremoloRate * t));
+            level *= 1.f - layer.tremoloDepth * (0.5f - 0.5f * std::cos(kTau * layer.tremoloRate * t));
         if (layer.gateRate > 0.f) {
             const float pulse = t * layer.gateRate;
             gate += ((pulse - std::floor(pulse) < layer.gateDuty ? 1.f : 0.f) - gate) * gateEase;
@@ -210,7 +210,7 @@ void ApplySfxPost(std::vector<float>& s, const SfxPost& post, int sampleRate) {
 
     if (post.ringMod > 0.f)
         for (size_t n = 0; n < s.size(); ++n)
-            s[n] *= 1.f - post.ringModMix + post.ringModMix * std::sin(kTwoPi * post.ringMod * static_cast<float>(n) / fs);
+            s[n] *= 1.f - post.ringModMix + post.ringModMix * std::sin(kTau * post.ringMod * static_cast<float>(n) / fs);
     if (post.drive > 0.f) {
         const float k = 1.f + 9.f * post.drive;
         const float norm = 1.f / std::tanh(k);

@@ -16,7 +16,7 @@ struct Entry {
     SceneManager::Builder builder;
 };
 
-struct State {
+struct SceneManagerState {
     std::vector<Entry> buildList;
     std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled", -1);
     std::unique_ptr<Scene> keep = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -25,8 +25,8 @@ struct State {
 };
 
 // Never destroyed: the scenes' objects are not torn down at process exit.
-State& S() {
-    static State& s = *new State;
+SceneManagerState& TheSceneManager() {
+    static SceneManagerState& s = *new SceneManagerState;
     return s;
 }
 
@@ -37,8 +37,8 @@ void DestroyRoots(Scene& scene) {
 }  // namespace
 
 int SceneManager::Register(std::string name, Builder builder) {
-    S().buildList.push_back({std::move(name), std::move(builder)});
-    return int(S().buildList.size()) - 1;
+    TheSceneManager().buildList.push_back({std::move(name), std::move(builder)});
+    return int(TheSceneManager().buildList.size()) - 1;
 }
 
 void SceneManager::RegisterAt(int buildIndex, std::string name, Builder builder) {
@@ -46,30 +46,30 @@ void SceneManager::RegisterAt(int buildIndex, std::string name, Builder builder)
         Log::Error("Scene '" + name + "' cannot take build index " + std::to_string(buildIndex));
         return;
     }
-    auto& list = S().buildList;
+    auto& list = TheSceneManager().buildList;
     if (int(list.size()) <= buildIndex) list.resize(size_t(buildIndex) + 1);
     list[size_t(buildIndex)] = {std::move(name), std::move(builder)};
 }
 
-void SceneManager::ClearBuildList() { S().buildList.clear(); }
-int SceneManager::sceneCountInBuildSettings() { return int(S().buildList.size()); }
+void SceneManager::ClearBuildList() { TheSceneManager().buildList.clear(); }
+int SceneManager::sceneCountInBuildSettings() { return int(TheSceneManager().buildList.size()); }
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     if (name.empty()) return -1;
-    for (size_t i = 0; i < S().buildList.size(); ++i)
-        if (S().buildList[i].name == name) return int(i);
+    for (size_t i = 0; i < TheSceneManager().buildList.size(); ++i)
+        if (TheSceneManager().buildList[i].name == name) return int(i);
     return -1;
 }
 
 std::string SceneManager::NameOf(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) return {};
-    return S().buildList[size_t(buildIndex)].name;
+    return TheSceneManager().buildList[size_t(buildIndex)].name;
 }
 
 namespace {
 bool Loadable(int buildIndex) {
     return buildIndex >= 0 && buildIndex < SceneManager::sceneCountInBuildSettings() &&
-           !S().buildList[size_t(buildIndex)].name.empty();
+           !TheSceneManager().buildList[size_t(buildIndex)].name.empty();
 }
 }  // namespace
 
@@ -78,7 +78,7 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
         return;
     }
-    S().pending = buildIndex;
+    TheSceneManager().pending = buildIndex;
 }
 
 void SceneManager::LoadScene(std::string_view name) {
@@ -87,40 +87,40 @@ void SceneManager::LoadScene(std::string_view name) {
         Log::Error("Scene '" + std::string(name) + "' is not in the build list");
         return;
     }
-    S().pending = index;
+    TheSceneManager().pending = index;
 }
 
-bool SceneManager::loadPending() { return S().pending >= 0; }
+bool SceneManager::loadPending() { return TheSceneManager().pending >= 0; }
 
 void SceneManager::LoadSceneImmediate(int buildIndex) {
     if (!Loadable(buildIndex)) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
         return;
     }
-    S().pending = -1;
-    DestroyRoots(*S().active);
-    const Entry& e = S().buildList[size_t(buildIndex)];
-    S().active = std::make_unique<Scene>(e.name, buildIndex);
+    TheSceneManager().pending = -1;
+    DestroyRoots(*TheSceneManager().active);
+    const Entry& e = TheSceneManager().buildList[size_t(buildIndex)];
+    TheSceneManager().active = std::make_unique<Scene>(e.name, buildIndex);
     {
         World::ActivationBatch batch;
-        if (e.builder) e.builder(*S().active);
+        if (e.builder) e.builder(*TheSceneManager().active);
     }
-    S().loaded.Invoke(*S().active);
+    TheSceneManager().loaded.Invoke(*TheSceneManager().active);
 }
 
 void SceneManager::ProcessPendingLoad() {
-    if (S().pending >= 0) LoadSceneImmediate(S().pending);
+    if (TheSceneManager().pending >= 0) LoadSceneImmediate(TheSceneManager().pending);
 }
 
-Scene& SceneManager::activeScene() { return *S().active; }
-Scene& SceneManager::dontDestroyOnLoadScene() { return *S().keep; }
-Event<Scene&>& SceneManager::sceneLoaded() { return S().loaded; }
+Scene& SceneManager::activeScene() { return *TheSceneManager().active; }
+Scene& SceneManager::dontDestroyOnLoadScene() { return *TheSceneManager().keep; }
+Event<Scene&>& SceneManager::sceneLoaded() { return TheSceneManager().loaded; }
 
 void SceneManager::UnloadAll() {
-    S().pending = -1;
-    DestroyRoots(*S().active);
-    DestroyRoots(*S().keep);
-    S().active = std::make_unique<Scene>("Untitled", -1);
+    TheSceneManager().pending = -1;
+    DestroyRoots(*TheSceneManager().active);
+    DestroyRoots(*TheSceneManager().keep);
+    TheSceneManager().active = std::make_unique<Scene>("Untitled", -1);
 }
 
 }  // namespace engine

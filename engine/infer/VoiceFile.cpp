@@ -9,7 +9,7 @@
 namespace engine::infer {
 namespace {
 
-constexpr char kMagic[4] = {'Q', 'U', 'V', 'O'};
+constexpr char kVoiceMagic[4] = {'Q', 'U', 'V', 'O'};
 constexpr std::size_t kDigestBytes = SHA256_DIGEST_LENGTH;
 
 void PutLe(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> SerializeVoiceFile(const VoiceHeader& h, std::span<con
                                                            {"length_scale", h.lengthScale},
                                                            {"noise_w", h.noiseWidth}}}}
                                  .dump();
-    std::vector<std::uint8_t> out(kMagic, kMagic + 4);
+    std::vector<std::uint8_t> out(kVoiceMagic, kVoiceMagic + 4);
     PutLe(out, kVoiceFormatVersion, 4);
     PutLe(out, json.size(), 4);
     out.insert(out.end(), json.begin(), json.end());
@@ -83,7 +83,7 @@ std::vector<std::uint8_t> SerializeVoiceFile(const VoiceHeader& h, std::span<con
 
 Result<VoiceFile> ParseVoiceFile(std::span<const std::uint8_t> bytes, const VoiceFileLimits& limits) {
     if (bytes.size() > limits.maxFileBytes) return Status::Error("voice file too large");
-    if (bytes.size() < 4 || std::memcmp(bytes.data(), kMagic, 4) != 0) {
+    if (bytes.size() < 4 || std::memcmp(bytes.data(), kVoiceMagic, 4) != 0) {
         bool looksLikeText = !bytes.empty() && (bytes[0] == '<' || bytes[0] == '{');
         return Status::Error(looksLikeText ? "not a voice file (a text or HTML page)" : "not a voice file");
     }

@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-struct State {
+struct ScreenState {
     int width = 1080;
     int height = 1920;
     CanvasScaling scaling;
 };
 
-State& S() {
-    static State s;
+ScreenState& TheScreen() {
+    static ScreenState s;
     return s;
 }
 
@@ -39,20 +39,20 @@ Vec2 CanvasScaling::CanvasSize(Vec2 screen) const {
     return {screen.x / f, screen.y / f};
 }
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() { return TheScreen().width; }
+int Screen::height() { return TheScreen().height; }
 
 void Screen::SetSize(int width, int height) {
-    if (width > 0) S().width = width;
-    if (height > 0) S().height = height;
+    if (width > 0) TheScreen().width = width;
+    if (height > 0) TheScreen().height = height;
 }
 
-const CanvasScaling& Screen::canvasScaling() { return S().scaling; }
-void Screen::SetCanvasScaling(const CanvasScaling& scaling) { S().scaling = scaling; }
+const CanvasScaling& Screen::canvasScaling() { return TheScreen().scaling; }
+void Screen::SetCanvasScaling(const CanvasScaling& scaling) { TheScreen().scaling = scaling; }
 
-Vec2 Screen::ScreenToCanvas(Vec2 p) { return p / S().scaling.ScaleFactor(size()); }
-Vec2 Screen::CanvasToScreen(Vec2 p) { return p * S().scaling.ScaleFactor(size()); }
+Vec2 Screen::ScreenToCanvas(Vec2 p) { return p / TheScreen().scaling.ScaleFactor(size()); }
+Vec2 Screen::CanvasToScreen(Vec2 p) { return p * TheScreen().scaling.ScaleFactor(size()); }
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() { TheScreen() = ScreenState{}; }
 
 }  // namespace engine

@@ -12,14 +12,14 @@
 namespace engine {
 namespace {
 
-struct State {
+struct SdlState {
     float sx = 1.f, sy = 1.f;
     std::map<SDL_FingerID, int> fingers;  // SDL finger → our id
     SDL_Sensor* accel = nullptr;
 };
 
-State& S() {
-    static State s;
+SdlState& TheSdl() {
+    static SdlState s;
     return s;
 }
 
@@ -57,8 +57,8 @@ std::string KeyName(SDL_Keycode k) {
 
 // SDL window coordinates are y down from the top left; ours are y up from the bottom left.
 Vec2 FromWindow(int x, int y) {
-    float px = x * S().sx;
-    float py = y * S().sy;
+    float px = x * TheSdl().sx;
+    float py = y * TheSdl().sy;
     return {px, float(Screen::height()) - py};
 }
 
@@ -67,19 +67,19 @@ Vec2 FromNormalized(float x, float y) {
 }
 
 int AssignFinger(SDL_FingerID finger) {
-    auto it = S().fingers.find(finger);
-    if (it != S().fingers.end()) return it->second;
+    auto it = TheSdl().fingers.find(finger);
+    if (it != TheSdl().fingers.end()) return it->second;
     int id = 1;
     for (bool taken = true; taken; ) {
         taken = false;
-        for (auto& [_, used] : S().fingers)
+        for (auto& [_, used] : TheSdl().fingers)
             if (used == id) { taken = true; ++id; break; }
     }
-    S().fingers[finger] = id;
+    TheSdl().fingers[finger] = id;
     return id;
 }
 
-void PushPointer(InputEvent::Kind kind, int id, Vec2 p) {
+void PushSdlPointer(InputEvent::Kind kind, int id, Vec2 p) {
     InputEvent e;
     e.kind = kind;
     e.pointerId = id;
@@ -114,35 +114,35 @@ bool SdlInput::Handle(const SDL_Event& ev) {
         case SDL_MOUSEBUTTONUP:
             // Fingers arrive as finger events; SDL's mouse copies of them are dropped.
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return true;
-            PushPointer(ev.type == SDL_MOUSEBUTTONDOWN ? K::PointerDown : K::PointerUp, 0,
+            PushSdlPointer(ev.type == SDL_MOUSEBUTTONDOWN ? K::PointerDown : K::PointerUp, 0,
                         FromWindow(ev.button.x, ev.button.y));
             return true;
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) return true;
-            PushPointer((ev.motion.state & SDL_BUTTON_LMASK) ? K::PointerMove : K::Hover, 0,
+            PushSdlPointer((ev.motion.state & SDL_BUTTON_LMASK) ? K::PointerMove : K::Hover, 0,
                         FromWindow(ev.motion.x, ev.motion.y));
             return true;
         case SDL_MOUSEWHEEL:
-            PushPointer(K::Wheel, 0, {float(ev.wheel.x), float(ev.wheel.y)});
+            PushSdlPointer(K::Wheel, 0, {float(ev.wheel.x), float(ev.wheel.y)});
             return true;
         case SDL_FINGERDOWN:
-            PushPointer(K::PointerDown, AssignFinger(ev.tfinger.fingerId),
+            PushSdlPointer(K::PointerDown, AssignFinger(ev.tfinger.fingerId),
                         FromNormalized(ev.tfinger.x, ev.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
-            if (!S().fingers.count(ev.tfinger.fingerId)) return true;
-            PushPointer(K::PointerMove, S().fingers[ev.tfinger.fingerId],
+            if (!TheSdl().fingers.count(ev.tfinger.fingerId)) return true;
+            PushSdlPointer(K::PointerMove, TheSdl().fingers[ev.tfinger.fingerId],
                         FromNormalized(ev.tfinger.x, ev.tfinger.y));
             return true;
         case SDL_FINGERUP: {
-            auto it = S().fingers.find(ev.tfinger.fingerId);
-            if (it == S().fingers.end()) return true;
-            PushPointer(K::PointerUp, it->second, FromNormalized(ev.tfinger.x, ev.tfinger.y));
-            S().fingers.erase(it);
+            auto it = TheSdl().fingers.find(ev.tfinger.fingerId);
+            if (it == TheSdl().fingers.end()) return true;
+            PushSdlPointer(K::PointerUp, it->second, FromNormalized(ev.tfinger.x, ev.tfinger.y));
+            TheSdl().fingers.erase(it);
             return true;
         }
         case SDL_SENSORUPDATE: {
-            if (!S().accel || ev.sensor.which != SDL_SensorGetInstanceID(S().accel)) return false;
+            if (!TheSdl().accel || ev.sensor.which != SDL_SensorGetInstanceID(TheSdl().accel)) return false;
             // SDL reports m/s² with the reaction to gravity (+z lying flat); the game reads
             // g with gravity itself, (0, 0, -1) lying flat.
             const float* d = ev.sensor.data;
@@ -157,24 +157,24 @@ bool SdlInput::Handle(const SDL_Event& ev) {
 }
 
 void SdlInput::SetWindowScale(float sx, float sy) {
-    S().sx = sx > 0 ? sx : 1.f;
-    S().sy = sy > 0 ? sy : 1.f;
+    TheSdl().sx = sx > 0 ? sx : 1.f;
+    TheSdl().sy = sy > 0 ? sy : 1.f;
 }
 
 bool SdlInput::OpenAccelerometer() {
-    if (S().accel) return true;
+    if (TheSdl().accel) return true;
     if (!(SDL_WasInit(SDL_INIT_SENSOR) & SDL_INIT_SENSOR) && SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
-        S().accel = SDL_SensorOpen(i);
-        if (S().accel) return true;
+        TheSdl().accel = SDL_SensorOpen(i);
+        if (TheSdl().accel) return true;
     }
     return false;
 }
 
 void SdlInput::CloseAccelerometer() {
-    if (S().accel) SDL_SensorClose(S().accel);
-    S().accel = nullptr;
+    if (TheSdl().accel) SDL_SensorClose(TheSdl().accel);
+    TheSdl().accel = nullptr;
 }
 
 }  // namespace engine

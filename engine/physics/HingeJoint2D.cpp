@@ -8,7 +8,7 @@ using detail::Deg;
 using detail::Rad;
 
 namespace {
-b2RevoluteJoint* Native(void* j) { return static_cast<b2RevoluteJoint*>(static_cast<b2Joint*>(j)); }
+b2RevoluteJoint* NativeHinge(void* j) { return static_cast<b2RevoluteJoint*>(static_cast<b2Joint*>(j)); }
 }  // namespace
 
 void HingeJoint2D::Build(detail::JointBuilder& b) {
@@ -28,31 +28,31 @@ void HingeJoint2D::Build(detail::JointBuilder& b) {
 
 void HingeJoint2D::SetUseMotor(bool on) {
     useMotor_ = on;
-    if (auto* j = Native(nativeJoint())) j->EnableMotor(on);
+    if (auto* j = NativeHinge(nativeJoint())) j->EnableMotor(on);
 }
 
 void HingeJoint2D::SetMotor(JointMotor2D m) {
     motor_ = m;
-    detail::PushMotor(Native(nativeJoint()), m, unitsPerMetre());
+    detail::PushMotor(NativeHinge(nativeJoint()), m, unitsPerMetre());
 }
 
 void HingeJoint2D::SetUseLimits(bool on) {
     useLimits_ = on;
-    if (auto* j = Native(nativeJoint())) j->EnableLimit(on);
+    if (auto* j = NativeHinge(nativeJoint())) j->EnableLimit(on);
 }
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D l) {
     limits_ = l;
-    if (auto* j = Native(nativeJoint())) j->SetLimits(Rad(std::min(l.min, l.max)), Rad(std::max(l.min, l.max)));
+    if (auto* j = NativeHinge(nativeJoint())) j->SetLimits(Rad(std::min(l.min, l.max)), Rad(std::max(l.min, l.max)));
 }
 
 float HingeJoint2D::jointAngle() const {
-    auto* j = Native(nativeJoint());
+    auto* j = NativeHinge(nativeJoint());
     return j ? Deg(j->GetJointAngle()) : 0.f;
 }
 
 float HingeJoint2D::jointSpeed() const {
-    auto* j = Native(nativeJoint());
+    auto* j = NativeHinge(nativeJoint());
     return j ? Deg(j->GetJointSpeed()) : 0.f;
 }
 

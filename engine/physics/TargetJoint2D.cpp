@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-b2MouseJoint* Native(void* j) { return static_cast<b2MouseJoint*>(static_cast<b2Joint*>(j)); }
+b2MouseJoint* NativeTarget(void* j) { return static_cast<b2MouseJoint*>(static_cast<b2Joint*>(j)); }
 }  // namespace
 
 void TargetJoint2D::Build(detail::JointBuilder& b) {
@@ -31,18 +31,18 @@ void TargetJoint2D::Build(detail::JointBuilder& b) {
 void TargetJoint2D::SetTarget(Vec2 world) {
     target_ = world;
     targetSet_ = true;
-    if (auto* j = Native(nativeJoint())) j->SetTarget(b2Vec2(world.x / unitsPerMetre(), world.y / unitsPerMetre()));
+    if (auto* j = NativeTarget(nativeJoint())) j->SetTarget(b2Vec2(world.x / unitsPerMetre(), world.y / unitsPerMetre()));
 }
 
 void TargetJoint2D::SetMaxForce(float f) {
     maxForce_ = std::max(f, 0.f);
-    if (auto* j = Native(nativeJoint())) j->SetMaxForce(maxForce_ / unitsPerMetre());
+    if (auto* j = NativeTarget(nativeJoint())) j->SetMaxForce(maxForce_ / unitsPerMetre());
 }
 
 void TargetJoint2D::SetSpring(float frequencyHz, float dampingRatio) {
     frequency_ = std::max(frequencyHz, 0.01f);
     dampingRatio_ = std::max(dampingRatio, 0.f);
-    if (auto* j = Native(nativeJoint())) {
+    if (auto* j = NativeTarget(nativeJoint())) {
         float k = 0, d = 0;
         b2LinearStiffness(k, d, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
         j->SetStiffness(k);

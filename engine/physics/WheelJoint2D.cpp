@@ -10,7 +10,7 @@ using detail::Deg;
 using detail::Rad;
 
 namespace {
-b2WheelJoint* Native(void* j) { return static_cast<b2WheelJoint*>(static_cast<b2Joint*>(j)); }
+b2WheelJoint* NativeWheel(void* j) { return static_cast<b2WheelJoint*>(static_cast<b2Joint*>(j)); }
 
 void Spring(b2WheelJoint& j, const JointSuspension2D& s) {
     float stiffness = 0, damping = 0;
@@ -37,26 +37,26 @@ void WheelJoint2D::SetSuspension(JointSuspension2D s) {
     bool axisChanged = s.angle != suspension_.angle;
     suspension_ = s;
     if (axisChanged) return Changed();
-    if (auto* j = Native(nativeJoint())) Spring(*j, s);
+    if (auto* j = NativeWheel(nativeJoint())) Spring(*j, s);
 }
 
 void WheelJoint2D::SetUseMotor(bool on) {
     useMotor_ = on;
-    if (auto* j = Native(nativeJoint())) j->EnableMotor(on);
+    if (auto* j = NativeWheel(nativeJoint())) j->EnableMotor(on);
 }
 
 void WheelJoint2D::SetMotor(JointMotor2D m) {
     motor_ = m;
-    detail::PushMotor(Native(nativeJoint()), m, unitsPerMetre());
+    detail::PushMotor(NativeWheel(nativeJoint()), m, unitsPerMetre());
 }
 
 float WheelJoint2D::jointTranslation() const {
-    auto* j = Native(nativeJoint());
+    auto* j = NativeWheel(nativeJoint());
     return j ? j->GetJointTranslation() * unitsPerMetre() : 0.f;
 }
 
 float WheelJoint2D::jointSpeed() const {
-    auto* j = Native(nativeJoint());
+    auto* j = NativeWheel(nativeJoint());
     return j ? Deg(j->GetJointAngularSpeed()) : 0.f;
 }
 

@@ -5,26 +5,26 @@
 namespace engine {
 namespace {
 
-struct State {
+struct AppEventsState {
     bool paused = false;
     bool focused = true;
     Event<> quit;
 };
 
-State& S() {
-    static State s;
+AppEventsState& TheAppEvents() {
+    static AppEventsState s;
     return s;
 }
 
 void SetPaused(bool paused) {
-    if (S().paused == paused) return;
-    S().paused = paused;
+    if (TheAppEvents().paused == paused) return;
+    TheAppEvents().paused = paused;
     World::SendApplicationPause(paused);
 }
 
 void SetFocused(bool focused) {
-    if (S().focused == focused) return;
-    S().focused = focused;
+    if (TheAppEvents().focused == focused) return;
+    TheAppEvents().focused = focused;
     World::SendApplicationFocus(focused);
 }
 
@@ -39,20 +39,20 @@ void AppEvents::Handle(AppSignal signal) {
         case AppSignal::Shown:
         case AppSignal::EnterForeground: SetPaused(false); break;
         case AppSignal::Quit:
-            if (S().quit.Count() > 0) S().quit.Invoke();
+            if (TheAppEvents().quit.Count() > 0) TheAppEvents().quit.Invoke();
             else World::SendApplicationQuit();
             break;
     }
 }
 
-Event<>& AppEvents::onQuitRequested() { return S().quit; }
-bool AppEvents::paused() { return S().paused; }
-bool AppEvents::focused() { return S().focused; }
+Event<>& AppEvents::onQuitRequested() { return TheAppEvents().quit; }
+bool AppEvents::paused() { return TheAppEvents().paused; }
+bool AppEvents::focused() { return TheAppEvents().focused; }
 
 void AppEvents::Reset() {
-    S().paused = false;
-    S().focused = true;
-    S().quit.RemoveAllListeners();
+    TheAppEvents().paused = false;
+    TheAppEvents().focused = true;
+    TheAppEvents().quit.RemoveAllListeners();
 }
 
 }  // namespace engine

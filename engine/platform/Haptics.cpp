@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-struct State {
+struct HapticsState {
     bool enabled = true;
     int count = 0;
     std::function<void(HapticImpact)> hook;
 };
 
-State& S() {
-    static State s;
+HapticsState& TheHaptics() {
+    static HapticsState s;
     return s;
 }
 
@@ -27,16 +27,16 @@ const char* Name(HapticImpact i) {
 
 }  // namespace
 
-bool Haptics::enabled() { return S().enabled; }
-void Haptics::SetEnabled(bool on) { S().enabled = on; }
-int Haptics::playCount() { return S().count; }
-void Haptics::SetHook(std::function<void(HapticImpact)> hook) { S().hook = std::move(hook); }
+bool Haptics::enabled() { return TheHaptics().enabled; }
+void Haptics::SetEnabled(bool on) { TheHaptics().enabled = on; }
+int Haptics::playCount() { return TheHaptics().count; }
+void Haptics::SetHook(std::function<void(HapticImpact)> hook) { TheHaptics().hook = std::move(hook); }
 
 void Haptics::Play(HapticImpact impact) {
-    if (!S().enabled) return;
-    ++S().count;
+    if (!TheHaptics().enabled) return;
+    ++TheHaptics().count;
     Log::Info(std::string("Haptics: ") + Name(impact) + " impact");
-    if (S().hook) S().hook(impact);
+    if (TheHaptics().hook) TheHaptics().hook(impact);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct OrientationState {
     ScreenOrientation requested = ScreenOrientation::Portrait;
     ScreenOrientation current = ScreenOrientation::Portrait;
     AllowedOrientations allowed;
@@ -14,8 +14,8 @@ struct State {
     Event<ScreenOrientation> changed;
 };
 
-State& S() {
-    static State s;
+OrientationState& TheOrientation() {
+    static OrientationState s;
     return s;
 }
 
@@ -27,14 +27,14 @@ void TurnCanvas(ScreenOrientation o) {
 
 void Show(ScreenOrientation o) {
     TurnCanvas(o);
-    if (o == S().current) return;
-    S().current = o;
-    S().changed.Invoke(o);
+    if (o == TheOrientation().current) return;
+    TheOrientation().current = o;
+    TheOrientation().changed.Invoke(o);
 }
 
 // The orientation automatic rotation lands on for a window of that aspect, if it may.
 ScreenOrientation AutoFor(bool landscape) {
-    const AllowedOrientations& a = S().allowed;
+    const AllowedOrientations& a = TheOrientation().allowed;
     if (landscape) {
         if (a.landscapeLeft) return ScreenOrientation::LandscapeLeft;
         if (a.landscapeRight) return ScreenOrientation::LandscapeRight;
@@ -43,8 +43,8 @@ ScreenOrientation AutoFor(bool landscape) {
         if (a.portraitUpsideDown) return ScreenOrientation::PortraitUpsideDown;
     }
     // The held aspect is not allowed: keep what shows if it is, else the first allowed.
-    if (S().current != ScreenOrientation::AutoRotation) {
-        ScreenOrientation c = S().current;
+    if (TheOrientation().current != ScreenOrientation::AutoRotation) {
+        ScreenOrientation c = TheOrientation().current;
         bool ok = (c == ScreenOrientation::Portrait && a.portrait) ||
                   (c == ScreenOrientation::PortraitUpsideDown && a.portraitUpsideDown) ||
                   (c == ScreenOrientation::LandscapeLeft && a.landscapeLeft) ||
@@ -58,45 +58,45 @@ ScreenOrientation AutoFor(bool landscape) {
 }
 
 void Apply() {
-    ScreenOrientation want = S().requested == ScreenOrientation::AutoRotation ? AutoFor(S().windowLandscape)
-                                                                              : S().requested;
+    ScreenOrientation want = TheOrientation().requested == ScreenOrientation::AutoRotation ? AutoFor(TheOrientation().windowLandscape)
+                                                                              : TheOrientation().requested;
     bool landscape = Orientation::IsLandscape(want);
     // The canvas turns first, so that the window's resize already lays out for it.
     TurnCanvas(want);
-    if (landscape != S().windowLandscape && S().shaper) S().shaper(landscape);
+    if (landscape != TheOrientation().windowLandscape && TheOrientation().shaper) TheOrientation().shaper(landscape);
     Show(want);
 }
 
 }  // namespace
 
-ScreenOrientation Orientation::requested() { return S().requested; }
+ScreenOrientation Orientation::requested() { return TheOrientation().requested; }
 
 void Orientation::Set(ScreenOrientation o) {
-    S().requested = o;
+    TheOrientation().requested = o;
     Apply();
 }
 
-AllowedOrientations& Orientation::allowed() { return S().allowed; }
-ScreenOrientation Orientation::current() { return S().current; }
+AllowedOrientations& Orientation::allowed() { return TheOrientation().allowed; }
+ScreenOrientation Orientation::current() { return TheOrientation().current; }
 
 DeviceOrientation Orientation::device() {
-    return S().windowLandscape ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+    return TheOrientation().windowLandscape ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
 }
 
-void Orientation::SetWindowShaper(std::function<void(bool)> shaper) { S().shaper = std::move(shaper); }
+void Orientation::SetWindowShaper(std::function<void(bool)> shaper) { TheOrientation().shaper = std::move(shaper); }
 
 void Orientation::WindowResized(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    S().windowLandscape = width > height;
-    if (S().requested == ScreenOrientation::AutoRotation) Show(AutoFor(S().windowLandscape));
+    TheOrientation().windowLandscape = width > height;
+    if (TheOrientation().requested == ScreenOrientation::AutoRotation) Show(AutoFor(TheOrientation().windowLandscape));
 }
 
-Event<ScreenOrientation>& Orientation::onChanged() { return S().changed; }
+Event<ScreenOrientation>& Orientation::onChanged() { return TheOrientation().changed; }
 
 void Orientation::Reset() {
-    auto shaper = std::move(S().shaper);
-    S() = State{};
-    S().shaper = std::move(shaper);
+    auto shaper = std::move(TheOrientation().shaper);
+    TheOrientation() = OrientationState{};
+    TheOrientation().shaper = std::move(shaper);
 }
 
 }  // namespace engine

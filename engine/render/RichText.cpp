@@ -3,12 +3,12 @@
 namespace engine {
 namespace {
 
-struct State {
+struct TagState {
     std::vector<Color> colors;
     int bold = 0;
 };
 
-void Append(std::vector<TextSpan>& spans, const State& st, std::string_view text) {
+void Append(std::vector<TextSpan>& spans, const TagState& st, std::string_view text) {
     if (text.empty()) return;
     std::optional<Color> color;
     if (!st.colors.empty()) color = st.colors.back();
@@ -26,7 +26,7 @@ std::string_view Unquote(std::string_view v) {
 }
 
 // Applies the tag body (between < and >) to the state; false when it is not a tag we take.
-bool ApplyTag(std::string_view body, State& st) {
+bool ApplyTag(std::string_view body, TagState& st) {
     if (body == "b") { ++st.bold; return true; }
     if (body == "/b") {
         if (st.bold == 0) return false;
@@ -52,7 +52,7 @@ bool ApplyTag(std::string_view body, State& st) {
 
 std::vector<TextSpan> ParseRichText(std::string_view markup) {
     std::vector<TextSpan> spans;
-    State st;
+    TagState st;
     std::size_t textStart = 0, i = 0;
     while (i < markup.size()) {
         if (markup[i] != '<') { ++i; continue; }
@@ -62,7 +62,7 @@ std::vector<TextSpan> ParseRichText(std::string_view markup) {
             ++i;
             continue;
         }
-        State trial = st;
+        TagState trial = st;
         if (!ApplyTag(markup.substr(i + 1, close - i - 1), trial)) {
             ++i;
             continue;

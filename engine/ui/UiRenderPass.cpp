@@ -15,25 +15,25 @@
 namespace engine::ui {
 namespace {
 
-struct State {
+struct UiPassState {
     Renderer* target = nullptr;
     bool installed = false;
     Renderer* texturesOf = nullptr;
     std::unique_ptr<UiTextures> textures;
 };
 
-State& S() {
-    static State s;
+UiPassState& TheUiPass() {
+    static UiPassState s;
     return s;
 }
 
 UiTextures& TexturesFor(Renderer& r) {
-    if (S().texturesOf != &r || !S().textures) {
-        S().textures.reset();
-        S().textures = std::make_unique<UiTextures>(r);
-        S().texturesOf = &r;
+    if (TheUiPass().texturesOf != &r || !TheUiPass().textures) {
+        TheUiPass().textures.reset();
+        TheUiPass().textures = std::make_unique<UiTextures>(r);
+        TheUiPass().texturesOf = &r;
     }
-    return *S().textures;
+    return *TheUiPass().textures;
 }
 
 }  // namespace
@@ -59,21 +59,21 @@ void UiRenderPass::Draw(Renderer& renderer) {
 }
 
 void UiRenderPass::SetTarget(Renderer* renderer) {
-    if (renderer != S().target) Release();
-    S().target = renderer;
-    if (!S().installed) {
-        S().installed = true;
+    if (renderer != TheUiPass().target) Release();
+    TheUiPass().target = renderer;
+    if (!TheUiPass().installed) {
+        TheUiPass().installed = true;
         World::onRender().AddListener([] {
-            if (Renderer* r = S().target) Draw(*r);
+            if (Renderer* r = TheUiPass().target) Draw(*r);
         });
     }
 }
 
-Renderer* UiRenderPass::target() { return S().target; }
+Renderer* UiRenderPass::target() { return TheUiPass().target; }
 
 void UiRenderPass::Release() {
-    S().textures.reset();
-    S().texturesOf = nullptr;
+    TheUiPass().textures.reset();
+    TheUiPass().texturesOf = nullptr;
 }
 
 }  // namespace engine::ui

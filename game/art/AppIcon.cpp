@@ -28,7 +28,7 @@ Bounds Covered(const engine::Image& image) {
     return b;
 }
 
-engine::Material IconLook() {
+engine::Material AppIconLook() {
     engine::Material look;
     look.EnableKeyword(kEyeHappy);
     return look;
@@ -38,7 +38,7 @@ engine::Material IconLook() {
 
 engine::Image AppIcon(int pixels) {
     pixels = std::max(pixels, 1);
-    const engine::Material look = IconLook();
+    const engine::Material look = AppIconLook();
     // Measured once at a fixed size, then the pet is drawn so its covered part fills the icon.
     constexpr int kProbe = 256;
     static const Bounds probe = Covered(engine::RenderDrawing(PofoWhole(), look, {kProbe, kProbe}));

@@ -14,7 +14,7 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
+const std::vector<engine::DrawingInput> kNoNeedInputs;
 
 void Energy(Canvas& c, const Material&, Vec2) {
     Path bolt = RoundedPolygon({{80.f, 8.f}, {28.f, 72.f}, {60.f, 72.f}, {44.f, 120.f}, {100.f, 50.f}, {68.f, 50.f}, {90.f, 8.f}}, 5.f);
@@ -105,27 +105,27 @@ void Happiness(Canvas& c, const Material&, Vec2) {
 }  // namespace
 
 const engine::Drawing& EnergyIcon() {
-    static const engine::Drawing d{"EnergyIcon", {kIconDesign, kIconDesign}, Energy, kNoInputs};
+    static const engine::Drawing d{"EnergyIcon", {kIconDesign, kIconDesign}, Energy, kNoNeedInputs};
     return d;
 }
 
 const engine::Drawing& CleanlinessIcon() {
-    static const engine::Drawing d{"CleanlinessIcon", {kIconDesign, kIconDesign}, Cleanliness, kNoInputs};
+    static const engine::Drawing d{"CleanlinessIcon", {kIconDesign, kIconDesign}, Cleanliness, kNoNeedInputs};
     return d;
 }
 
 const engine::Drawing& HungerIcon() {
-    static const engine::Drawing d{"HungerIcon", {kIconDesign, kIconDesign}, Hunger, kNoInputs};
+    static const engine::Drawing d{"HungerIcon", {kIconDesign, kIconDesign}, Hunger, kNoNeedInputs};
     return d;
 }
 
 const engine::Drawing& HealthIcon() {
-    static const engine::Drawing d{"HealthIcon", {kIconDesign, kIconDesign}, Health, kNoInputs};
+    static const engine::Drawing d{"HealthIcon", {kIconDesign, kIconDesign}, Health, kNoNeedInputs};
     return d;
 }
 
 const engine::Drawing& HappinessIcon() {
-    static const engine::Drawing d{"HappinessIcon", {kIconDesign, kIconDesign}, Happiness, kNoInputs};
+    static const engine::Drawing d{"HappinessIcon", {kIconDesign, kIconDesign}, Happiness, kNoNeedInputs};
     return d;
 }
 

@@ -16,7 +16,7 @@ using engine::RectF;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
+const std::vector<engine::DrawingInput> kNoWorldInputs;
 
 Path Cloud(Vec2 c, float r) {
     Path p;
@@ -302,7 +302,7 @@ void PodiumDraw(Canvas& c, const Material&, Vec2) {
 
 #define POFO_EVENT_DRAWING(Fn, Name, W, H, Routine)                         \
     const engine::Drawing& Fn() {                                           \
-        static const engine::Drawing d{Name, {W, H}, Routine, kNoInputs};   \
+        static const engine::Drawing d{Name, {W, H}, Routine, kNoWorldInputs};   \
         return d;                                                           \
     }
 

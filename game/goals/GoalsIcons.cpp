@@ -17,12 +17,12 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
+const std::vector<engine::DrawingInput> kNoIconInputs;
 constexpr Color kLine = Color::Hex(0x3A2A5C);
 
 engine::Drawing Icon(std::string name, std::function<void(Canvas&)> draw) {
     return {std::move(name), {kIconDesign, kIconDesign},
-            [draw = std::move(draw)](Canvas& c, const Material&, Vec2) { draw(c); }, kNoInputs};
+            [draw = std::move(draw)](Canvas& c, const Material&, Vec2) { draw(c); }, kNoIconInputs};
 }
 
 Path Tick(Vec2 at, float s) {

@@ -19,11 +19,11 @@ using namespace pofo::goals_ui;
 
 namespace {
 
-constexpr Vec2 kRow{900, 220};
+constexpr Vec2 kQuestRow{900, 220};
 
 QuestUi& QuestRow(GameObject& card, int slot) {
     RectTransform& row = Place(card, "Quest" + std::to_string(slot), {0.5f, 1}, {0.5f, 1},
-                               {0, -180 - (slot - 1) * (kRow.y + 24)}, kRow);
+                               {0, -180 - (slot - 1) * (kQuestRow.y + 24)}, kQuestRow);
     auto& ui = row.gameObject().AddComponent<QuestUi>();
     ui.questIndex = slot;
     const RowParts parts = GoalRow(row.gameObject(), RowLayout{});

@@ -24,7 +24,7 @@ DateTime ReadDate(std::string_view text) {
     return date ? date->Date() : Extensions::Yesterday(WallClock::Today());
 }
 
-int Clamp(long long value, int target) { return int(std::clamp<long long>(value, 0, std::max(target, 0))); }
+int ClampProgress(long long value, int target) { return int(std::clamp<long long>(value, 0, std::max(target, 0))); }
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= QuestTracker::kSlots; }
 
@@ -46,7 +46,7 @@ std::optional<QuestTracker> QuestTracker::GetQuestTracker(int slot) {
     if (!quest || !progress || (fields[3] != "0" && fields[3] != "1")) return std::nullopt;
     QuestTracker t;
     t.questData = *quest;
-    t.currentProgress = Clamp(*progress, quest->questQuantity);
+    t.currentProgress = ClampProgress(*progress, quest->questQuantity);
     t.questDate = date;
     t.claimed = fields[3] == "1";
     return t;
@@ -61,7 +61,7 @@ std::array<std::optional<QuestTracker>, QuestTracker::kSlots> QuestTracker::GetQ
 void QuestTracker::SetQuestTracker(int slot, const QuestTracker& t) {
     if (!ValidSlot(slot)) return;
     engine::Prefs::SetString(Key(slot), t.questDate.ToShortDateString() + "@" + t.questData.ToString() + "@" +
-                                            std::to_string(Clamp(t.currentProgress, t.questData.questQuantity)) + "@" +
+                                            std::to_string(ClampProgress(t.currentProgress, t.questData.questQuantity)) + "@" +
                                             (t.claimed ? "1" : "0"));
 }
 
@@ -75,7 +75,7 @@ void QuestTracker::SetQuestTracker(int slot, const QuestData& quest) {
 void QuestTracker::IncreaseQuestProgress(int slot, int amount) {
     auto t = GetQuestTracker(slot);
     if (!t) return;
-    t->currentProgress = Clamp((long long)t->currentProgress + amount, t->questData.questQuantity);
+    t->currentProgress = ClampProgress((long long)t->currentProgress + amount, t->questData.questQuantity);
     SetQuestTracker(slot, *t);
 }
 
@@ -116,7 +116,7 @@ bool QuestTracker::AddProgressToQuest(QuestType type, int amount, int index) {
         auto t = GetQuestTracker(slot);
         if (!t || t->questData.questType != type || t->questData.questIndex != index) continue;
         if (!t->claimed) {
-            t->currentProgress = Clamp((long long)t->currentProgress + amount, t->questData.questQuantity);
+            t->currentProgress = ClampProgress((long long)t->currentProgress + amount, t->questData.questQuantity);
             SetQuestTracker(slot, *t);
         }
         return true;

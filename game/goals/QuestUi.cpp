@@ -11,7 +11,7 @@
 
 namespace pofo {
 namespace {
-void Show(engine::Component* c, bool on) {
+void ShowPart(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 }  // namespace
@@ -48,9 +48,9 @@ void QuestUi::SetQuestUi(int progress) {
     }
     if (sliderProgress) sliderProgress->SetText(std::to_string(value) + "/" + std::to_string(max));
     if (panel) panel->color = panelSpr[t->claimed ? 1 : 0];
-    Show(rewardIcon, !t->claimed);
-    Show(check, value >= max);
-    Show(claimButton, !t->claimed && value >= max);
+    ShowPart(rewardIcon, !t->claimed);
+    ShowPart(check, value >= max);
+    ShowPart(claimButton, !t->claimed && value >= max);
 }
 
 void QuestUi::Claim() {

@@ -26,7 +26,7 @@ int CountOf(ShopType kind) {
 std::string_view NameOf(ShopType kind, int i) {
     return kind == ShopType::Floor ? art::FloorStyleName(i) : kind == ShopType::Wall ? art::WallStyleName(i) : art::CeilingStyleName(i);
 }
-void Show(engine::GameObject* g, bool on) {
+void ShowObject(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
 }  // namespace
@@ -103,17 +103,17 @@ bool RoomWallUpdater::TryOpeningEditMode() {
         return false;
     }
     const RoomWalls& w = roomWalls[size_t(room)];
-    Show(playMode, false);
-    Show(editMode, true);
-    Show(floorEdit, w.floorEditable);
-    Show(wallEdit, w.wallEditable);
-    Show(ceilingEdit, w.ceilingEditable);
+    ShowObject(playMode, false);
+    ShowObject(editMode, true);
+    ShowObject(floorEdit, w.floorEditable);
+    ShowObject(wallEdit, w.wallEditable);
+    ShowObject(ceilingEdit, w.ceilingEditable);
     return true;
 }
 
 void RoomWallUpdater::CloseEditMode() {
-    Show(editMode, false);
-    Show(playMode, true);
+    ShowObject(editMode, false);
+    ShowObject(playMode, true);
     if (CameraModePerspectives::instance) CameraModePerspectives::instance->PlayMode();
 }
 

@@ -5,7 +5,7 @@
 namespace pofo {
 namespace {
 
-std::shared_ptr<Notices>& Installed() {
+std::shared_ptr<Notices>& InstalledNotices() {
     static std::shared_ptr<Notices> notices;
     return notices;
 }
@@ -35,9 +35,9 @@ void Notices::ShowNotInternetPopUp() {
 
 Notices& Notices::Current() {
     static Notices fallback;
-    return Installed() ? *Installed() : fallback;
+    return InstalledNotices() ? *InstalledNotices() : fallback;
 }
 
-void Notices::Install(std::shared_ptr<Notices> notices) { Installed() = std::move(notices); }
+void Notices::Install(std::shared_ptr<Notices> notices) { InstalledNotices() = std::move(notices); }
 
 }  // namespace pofo

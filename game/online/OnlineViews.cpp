@@ -11,7 +11,7 @@ using engine::GameObject;
 namespace pofo {
 namespace {
 
-std::shared_ptr<OnlineViews>& Installed() {
+std::shared_ptr<OnlineViews>& InstalledViews() {
     static std::shared_ptr<OnlineViews> views;
     return views;
 }
@@ -40,9 +40,9 @@ void OnlineViews::DressCodeAsk(PofoCodeAsk& ask) { ask.pofoCodePanel = &Hidden("
 
 OnlineViews& OnlineViews::Current() {
     static OnlineViews standIns;
-    return Installed() ? *Installed() : standIns;
+    return InstalledViews() ? *InstalledViews() : standIns;
 }
 
-void OnlineViews::Install(std::shared_ptr<OnlineViews> views) { Installed() = std::move(views); }
+void OnlineViews::Install(std::shared_ptr<OnlineViews> views) { InstalledViews() = std::move(views); }
 
 }  // namespace pofo

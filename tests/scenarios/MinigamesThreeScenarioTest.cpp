@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* kClock = "--clock 2025-06-15T10:00:00";
+const char* kMorning = "--clock 2025-06-15T10:00:00";
 
 // The last value of `name=` (a number) in the text, or -1.
 double Number(const std::string& text, const std::string& name) {
@@ -50,7 +50,7 @@ advance 5
 console find
 console minigame state
 screenshot )" + shot + R"(
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string finds = Lines(r.out, "x=");
     std::smatch first, last;
@@ -91,7 +91,7 @@ screenshot )" + shot + R"(
 advance 44
 console tennis
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Tennis bot: returned 15 balls, clock 1.30"), std::string::npos) << r.err;
     EXPECT_EQ(Number(r.out, "returns"), 15) << r.out;
@@ -122,7 +122,7 @@ advance 0.1
 touch up
 advance 0.1
 console tennis
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string states = Lines(r.out, "ball=");
     const size_t second = states.find('\n') + 1;
@@ -155,7 +155,7 @@ screenshot )" + shot + R"(
 advance 120
 console hockey
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.err, m, std::regex("Hockey bot: scored 1 after ([0-9.]+) s"))) << r.err;
@@ -173,7 +173,7 @@ console minigame state
 console hockey puck 0 -6.7 0 -25
 advance 0.5
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string states = Lines(r.out, "score=");
     EXPECT_EQ(states, "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n") << r.out;
@@ -185,7 +185,7 @@ TEST(MinigamesThreeScenario, HockeyThePuckStaysOnTheTableThroughAHundredFastSwee
 console bot hockey sweep 100
 advance 7
 console hockey
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Hockey bot: swept 100 times"), std::string::npos) << r.err;
     EXPECT_EQ(Number(r.out, "escapes"), 0) << r.out;
@@ -230,7 +230,7 @@ touch up
 console pizza
 advance 2
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string states = Lines(r.out, "order=");
     EXPECT_NE(states.find("order=MARGARITA wants=Tomato,cheese=1,pepperonis=0,meatballs=0,peppers=0 sauce=1.00 cheese=0"),
@@ -250,7 +250,7 @@ screenshot )" + shot + R"(
 advance 120
 console pizza
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Pizza bot: made 10 pizzas, clock 1.20"), std::string::npos) << r.err;
     // The eleventh pizza went by untouched.
@@ -273,7 +273,7 @@ tap MinigameCanvas/GameOver/MoreTime/Card/Revive
 advance 1.5
 console minigame state
 console pizza
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(Lines(r.out, "score="), "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n"
                                       "score=0 clock=1.00 over=0 panel=playing\n") << r.out;
@@ -307,7 +307,7 @@ console barber
 console minigame state
 advance 51
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", std::string(kMorning) + " " + OfflineArgs());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Barber bot: 1 customers"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Correct with "), std::string::npos) << r.err;

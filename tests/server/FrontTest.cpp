@@ -14,8 +14,8 @@ using namespace servertest;
 
 namespace {
 
-const std::string kPlayer = "0123456789abcdef0123456789abcdef";
-const std::string kWelcome = "{\"playerID\":\"" + kPlayer + "\"}";
+const std::string kFrontPlayer = "0123456789abcdef0123456789abcdef";
+const std::string kFrontWelcome = "{\"playerID\":\"" + kFrontPlayer + "\"}";
 
 using rawsocket::ConnectFrom;
 using rawsocket::StatusOf;
@@ -51,7 +51,7 @@ TEST_F(ServerFront, CompressedAndOversizedBodiesAreRefusedBeforeReading) {
     // Within the cap, Expect gets its 100 and then the answer.
     reply = Exchange(server->Port(), "POST /Interact/Welcome HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
                                      "Content-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: " +
-                                         std::to_string(kWelcome.size()) + "\r\n\r\n" + kWelcome);
+                                         std::to_string(kFrontWelcome.size()) + "\r\n\r\n" + kFrontWelcome);
     EXPECT_EQ(reply.rfind("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 ", 0), 0u) << reply;
 }
 
@@ -66,8 +66,8 @@ TEST_F(ServerFront, HostileFramingOnTheWireGets4xxAndServingGoesOn) {
         "GET /probe HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n",
         std::string("GET /probe HTTP/1.1\r\nHost: a\r\nX: \0\r\n\r\n", 38),
         "GET /probe HTTP/1.1\r\nHost: a\r\n" + manyHeaders + "\r\n",
-        post + "Transfer-Encoding: chunked\r\n\r\nz\r\n" + kWelcome + "\r\n0\r\n\r\n",
-        post + "Transfer-Encoding: chunked\r\n\r\n5\r\n" + kWelcome + "\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: chunked\r\n\r\nz\r\n" + kFrontWelcome + "\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: chunked\r\n\r\n5\r\n" + kFrontWelcome + "\r\n0\r\n\r\n",
         post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n5\r\nabcde\r\n0\r\n\r\n",
         "GET /probe HTTP/1.1\nHost: a\n\n",
         "BREW /probe HTTP/1.1\r\nHost: a\r\n\r\n",
@@ -81,8 +81,8 @@ TEST_F(ServerFront, HostileFramingOnTheWireGets4xxAndServingGoesOn) {
     // A well-formed chunked event is stored; nothing else was.
     std::string chunked = post + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
     char size[16];
-    std::snprintf(size, sizeof size, "%zx", kWelcome.size());
-    EXPECT_EQ(StatusOf(Exchange(server->Port(), chunked + size + "\r\n" + kWelcome + "\r\n0\r\n\r\n")), 200);
+    std::snprintf(size, sizeof size, "%zx", kFrontWelcome.size());
+    EXPECT_EQ(StatusOf(Exchange(server->Port(), chunked + size + "\r\n" + kFrontWelcome + "\r\n0\r\n\r\n")), 200);
     auto probe = client->Get("/probe");
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->status, 200);
@@ -157,7 +157,7 @@ TEST_F(ServerFront, ServesTlsWithTheGivenCertificate) {
     trusted.set_ca_cert_path((dir / "ca.pem").c_str());
     trusted.enable_server_certificate_verification(true);
     trusted.set_read_timeout(5);
-    auto res = trusted.Post("/Interact/Welcome", kWelcome, "application/json");
+    auto res = trusted.Post("/Interact/Welcome", kFrontWelcome, "application/json");
     ASSERT_TRUE(res) << httplib::to_string(res.error());
     EXPECT_EQ(res->status, 200) << res->body;
 

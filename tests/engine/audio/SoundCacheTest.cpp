@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ContentDir() { return std::string(POFO_SOURCE_DIR) + "/content"; }
+std::string SoundsRoot() { return std::string(POFO_SOURCE_DIR) + "/content"; }
 
 std::string FreshDir(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("pofo-soundcache-" + std::to_string(::getpid()) + "-" + name);
@@ -124,14 +124,14 @@ TEST(SoundCache, EverySoundPlaysTheSamplesItDidBeforeFromSynthAndFromCache) {
     const std::string cache = FreshDir("golden");
     {
         SoundLibrary lib(48000, cache);
-        ASSERT_TRUE(lib.Load(ContentDir()));
+        ASSERT_TRUE(lib.Load(SoundsRoot()));
         ExpectGolden(lib, "rendered");  // half on the worker, half on this thread as they race
         lib.WaitForRenders();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()),
               static_cast<std::ptrdiff_t>(std::size(kGolden)));
     SoundLibrary warm(48000, cache);
-    ASSERT_TRUE(warm.Load(ContentDir()));
+    ASSERT_TRUE(warm.Load(SoundsRoot()));
     ExpectGolden(warm, "from the cache");
     fs::remove_all(cache);
 }
@@ -238,7 +238,7 @@ TEST(SoundKey, ChangesWithWhatTheSynthesizerReads) {
     EXPECT_TRUE(changed([](SfxRecipe& r) { r.layers.push_back(r.layers[0]); }));
 
     std::vector<std::string> errors;
-    std::vector<MusicSong> songs = LoadMusicSongs(ContentDir() + "/music", errors);
+    std::vector<MusicSong> songs = LoadMusicSongs(SoundsRoot() + "/music", errors);
     ASSERT_FALSE(songs.empty());
     MusicSong song = songs.front();
     const uint64_t s = SoundKey(song, 48000);
@@ -294,7 +294,7 @@ TEST(SoundWorker, StoppingGivesUpTheClipInProgressWhichStillRendersWhenPlayed) {
 
 TEST(MusicRenderer, GivesUpWhenCancelledAndOtherwiseMatchesTheClip) {
     std::vector<std::string> errors;
-    std::vector<MusicSong> songs = LoadMusicSongs(ContentDir() + "/music", errors);
+    std::vector<MusicSong> songs = LoadMusicSongs(SoundsRoot() + "/music", errors);
     ASSERT_FALSE(songs.empty());
     const std::atomic<bool> cancelled{true}, running{false};
     EXPECT_FALSE(RenderMusicSamples(songs.front(), 8000, &cancelled));

@@ -19,7 +19,7 @@ std::shared_ptr<const Model> TinyVoice() {
     return model.ok() ? *model : nullptr;
 }
 
-Tensor Load(const std::string& path) {
+Tensor LoadNpy(const std::string& path) {
     auto t = ReadNpyFile(path);
     EXPECT_TRUE(t.ok()) << t.error();
     return t.ok() ? *t : Tensor();
@@ -32,8 +32,8 @@ TEST_P(TinyVoiceCase, MatchesPyTorch) {
     auto model = TinyVoice();
     ASSERT_TRUE(model);
     const std::string dir = DataDir() + "/tiny_ref/len_" + std::to_string(phonemes);
-    std::vector<Tensor> inputs = {Load(dir + "/input.npy"), Load(dir + "/input_lengths.npy"), Load(dir + "/scales.npy")};
-    Tensor expected = Load(dir + "/output.npy");
+    std::vector<Tensor> inputs = {LoadNpy(dir + "/input.npy"), LoadNpy(dir + "/input_lengths.npy"), LoadNpy(dir + "/scales.npy")};
+    Tensor expected = LoadNpy(dir + "/output.npy");
     ASSERT_EQ(inputs[0].shape(), (Shape{1, phonemes}));
     WorkerOptions options;
     options.threads = threads;
@@ -63,10 +63,10 @@ TEST_P(TinyVoiceIsa, MatchesPyTorch) {
     UseIsa path(GetParam());
     if (path.unsupported()) GTEST_SKIP() << "this CPU lacks " << IsaName(GetParam());
     const std::string dir = DataDir() + "/tiny_ref/len_23";
-    std::vector<Tensor> inputs = {Load(dir + "/input.npy"), Load(dir + "/input_lengths.npy"), Load(dir + "/scales.npy")};
+    std::vector<Tensor> inputs = {LoadNpy(dir + "/input.npy"), LoadNpy(dir + "/input_lengths.npy"), LoadNpy(dir + "/scales.npy")};
     auto out = RunModel(ReadFile(DataDir() + "/tiny.onnx"), inputs, {.threads = 2, .seed = std::nullopt});
     ASSERT_TRUE(out.ok()) << out.error();
-    EXPECT_TRUE(TensorNear((*out)[0], Load(dir + "/output.npy"), 1e-4f));
+    EXPECT_TRUE(TensorNear((*out)[0], LoadNpy(dir + "/output.npy"), 1e-4f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, TinyVoiceIsa, kAllIsas,

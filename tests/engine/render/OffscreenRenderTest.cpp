@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr Color8 kBlue{0, 0, 255, 255};
-constexpr Color8 kRed{255, 0, 0, 255};
+constexpr Color8 kRed8{255, 0, 0, 255};
 
 Image Checker() {
     Image img(8, 8);
@@ -52,14 +52,14 @@ TEST_F(OffscreenRender, PixelsReadBackAsDrawn) {
     tex.size = {8.f, 8.f};
     renderer->Draw(tex);
     // Submitted first but ordered above: the red covers the green.
-    renderer->Draw(Solid({20.f, 4.f, 10.f, 10.f}, Color::FromBytes(kRed), 1));
+    renderer->Draw(Solid({20.f, 4.f, 10.f, 10.f}, Color::FromBytes(kRed8), 1));
     renderer->Draw(Solid({20.f, 4.f, 10.f, 10.f}, Color{0.f, 1.f, 0.f, 1.f}, 0));
     renderer->Draw(Solid({34.f, 4.f, 10.f, 10.f}, Color{1.f, 1.f, 1.f, 0.5f}));  // half white over blue
     Quad tinted = tex;
     tinted.position = {4.f, 20.f};
     tinted.tint = Color{1.f, 0.f, 1.f, 1.f};
     renderer->Draw(tinted);
-    Quad clipped = Solid({20.f, 20.f, 20.f, 20.f}, Color::FromBytes(kRed));
+    Quad clipped = Solid({20.f, 20.f, 20.f, 20.f}, Color::FromBytes(kRed8));
     clipped.clip = RectF{20.f, 20.f, 5.f, 5.f};
     renderer->Draw(clipped);
     renderer->EndFrame();
@@ -72,13 +72,13 @@ TEST_F(OffscreenRender, PixelsReadBackAsDrawn) {
         for (int x = 0; x < 8; ++x) ASSERT_EQ(shot->At(4 + x, 4 + y), checkerImg.At(x, y)) << x << "," << y;
     }
     EXPECT_EQ(shot->At(0, 0), kBlue);
-    EXPECT_EQ(shot->At(25, 9), kRed);
+    EXPECT_EQ(shot->At(25, 9), kRed8);
     Color8 half = shot->At(39, 9);
     EXPECT_NEAR(half.r, 128, 2);
     EXPECT_NEAR(half.b, 255, 1);
     EXPECT_EQ(shot->At(4, 20), (Color8{0, 0, 255, 255}));  // (0,128,255) tinted magenta
     EXPECT_EQ(shot->At(5, 20), (Color8{255, 0, 0, 255}));  // (255,255,0) tinted magenta
-    EXPECT_EQ(shot->At(22, 22), kRed);
+    EXPECT_EQ(shot->At(22, 22), kRed8);
     EXPECT_EQ(shot->At(30, 30), kBlue);  // clipped away
 
     std::string path = (std::filesystem::temp_directory_path() / "pofo_render_roundtrip.png").string();
@@ -92,7 +92,7 @@ TEST_F(OffscreenRender, PixelsReadBackAsDrawn) {
 TEST_F(OffscreenRender, RotationAndMirroringTurnThePicture) {
     // A 2x1 texture, red then blue, stretched over 20x10.
     Image strip(2, 1);
-    strip.Set(0, 0, kRed);
+    strip.Set(0, 0, kRed8);
     strip.Set(1, 0, kBlue);
     TextureHandle tex = renderer->CreateTexture(strip);
     struct Case { const char* name; float rotation; Vec2 scale; Vec2i redAt, blueAt; };
@@ -128,7 +128,7 @@ TEST(OffscreenLetterbox, CanvasSitsCentredBetweenBars) {
     r->SetLetterboxColor(colors::Black);
     r->BeginFrame(Color::FromBytes(kBlue));
     // A quad that spills past the canvas stays out of the bars.
-    r->Draw(Solid({-50.f, 0.f, 100.f, 20.f}, Color::FromBytes(kRed)));
+    r->Draw(Solid({-50.f, 0.f, 100.f, 20.f}, Color::FromBytes(kRed8)));
     r->Draw(Solid({90.f, 90.f, 10.f, 10.f}, colors::White));
     r->EndFrame();
     std::optional<Image> shot = r->ReadPixels();
@@ -136,7 +136,7 @@ TEST(OffscreenLetterbox, CanvasSitsCentredBetweenBars) {
     EXPECT_EQ(shot->At(10, 50), (Color8{0, 0, 0, 255}));
     EXPECT_EQ(shot->At(190, 50), (Color8{0, 0, 0, 255}));
     EXPECT_EQ(shot->At(10, 5), (Color8{0, 0, 0, 255}));
-    EXPECT_EQ(shot->At(55, 5), kRed);
+    EXPECT_EQ(shot->At(55, 5), kRed8);
     EXPECT_EQ(shot->At(100, 50), kBlue);
     EXPECT_EQ(shot->At(145, 95), (Color8{255, 255, 255, 255}));
     EXPECT_EQ(shot->At(151, 95), (Color8{0, 0, 0, 255}));

@@ -221,7 +221,7 @@ TEST_F(MinigameFixture, TheTextClockReadsMinutesAndEndsTheGameAfterNinetyOneSeco
     Play();
     GameObject& holder = GameObject::Create("Clock", &screens.playfield->transform());
     holder.SetActive(false);
-    auto& clockText = holder.AddComponent<ui::Text>();
+    auto& clockText = holder.AddComponent<engine::ui::Text>();
     auto& timer = holder.AddComponent<TimeToGameOver>();
     timer.timerText = &clockText;
     holder.SetActive(true);

@@ -17,8 +17,8 @@ namespace {
 
 struct Badge : ShellFixture {
     PopUpManager* popUps = nullptr;
-    ui::Text* level = nullptr;
-    ui::Image* bar = nullptr;
+    engine::ui::Text* level = nullptr;
+    engine::ui::Image* bar = nullptr;
 
     void Open() {
         SceneManager::ClearBuildList();
@@ -26,8 +26,8 @@ struct Badge : ShellFixture {
             popUps = &BuildPopUpCanvas(ShellContent{});
             GameObject& badge = GameObject::Create("Badge");
             auto& display = badge.AddComponent<CurrentLevelDisplay>();
-            display.lvlDisplay = level = &GameObject::Create("Level", &badge.transform()).AddComponent<ui::Text>();
-            display.expFillBar = bar = &GameObject::Create("Exp", &badge.transform()).AddComponent<ui::Image>();
+            display.lvlDisplay = level = &GameObject::Create("Level", &badge.transform()).AddComponent<engine::ui::Text>();
+            display.expFillBar = bar = &GameObject::Create("Exp", &badge.transform()).AddComponent<engine::ui::Image>();
         });
         SceneManager::LoadSceneImmediate(0);
         Frame();
@@ -83,7 +83,7 @@ TEST_F(Badge, ALevelGainedWithNoBadgeIsAnnouncedAtTheNextRefresh) {
 struct Currency : ShellFixture {
     struct Widget {
         EconomyDisplay* display;
-        ui::Text* text;
+        engine::ui::Text* text;
         TweenAnimation* animation;
     };
     template <class T>
@@ -92,7 +92,7 @@ struct Currency : ShellFixture {
         g.SetActive(false);
         auto& display = g.AddComponent<T>();
         GameObject& label = GameObject::Create("Amount", &g.transform());
-        auto& text = label.AddComponent<ui::Text>();
+        auto& text = label.AddComponent<engine::ui::Text>();
         auto& animation = label.AddComponent<TweenAnimation>();
         AddCurrencyClips(animation, text);
         display.pointsText = &text;

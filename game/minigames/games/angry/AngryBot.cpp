@@ -106,7 +106,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("angry", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<AngryBot>(); });
 
 }  // namespace

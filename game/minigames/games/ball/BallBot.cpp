@@ -47,7 +47,7 @@ engine::Routine BallBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("ball", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<BallBot>(); });
 
 }  // namespace pofo

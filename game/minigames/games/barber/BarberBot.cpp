@@ -90,7 +90,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("barber", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<BarberBot>(); });
 
 }  // namespace

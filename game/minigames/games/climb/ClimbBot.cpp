@@ -69,7 +69,7 @@ engine::Routine ClimbBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("climb", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<ClimbBot>(); });
 
 }  // namespace pofo

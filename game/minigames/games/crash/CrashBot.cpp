@@ -77,7 +77,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("crash", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<CrashBot>(); });
 
 }  // namespace

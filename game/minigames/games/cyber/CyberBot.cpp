@@ -56,7 +56,7 @@ engine::Routine CyberBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("cyber", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<CyberBot>(); });
 
 }  // namespace pofo

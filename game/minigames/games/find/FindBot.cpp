@@ -51,7 +51,7 @@ public:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("find", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<FindBot>(); });
 
 }  // namespace

@@ -45,7 +45,7 @@ engine::Routine FlappyBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("flappy", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<FlappyBot>(); });
 
 }  // namespace pofo

@@ -95,7 +95,7 @@ engine::Routine FoodBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("food", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<FoodBot>(); });
 
 }  // namespace pofo

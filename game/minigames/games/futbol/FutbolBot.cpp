@@ -60,7 +60,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("futbol", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<FutbolBot>(); });
 
 }  // namespace

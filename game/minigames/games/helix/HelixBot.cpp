@@ -74,7 +74,7 @@ engine::Routine HelixBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("helix", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<HelixBot>(); });
 
 }  // namespace pofo

@@ -133,7 +133,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("hockey", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<HockeyBot>(); });
 
 }  // namespace

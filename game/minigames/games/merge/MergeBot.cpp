@@ -96,7 +96,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("merge", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<MergeBot>(); });
 
 }  // namespace

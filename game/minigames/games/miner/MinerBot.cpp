@@ -64,7 +64,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("miner", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<MinerBot>(); });
 
 }  // namespace

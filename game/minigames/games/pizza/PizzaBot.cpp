@@ -95,7 +95,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("pizza", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<PizzaBot>(); });
 
 }  // namespace

@@ -76,7 +76,7 @@ engine::Routine SpaceBot::Play() {
     }
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("space", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<SpaceBot>(); });
 
 }  // namespace pofo

@@ -64,7 +64,7 @@ public:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("tennis", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<TennisBot>(); });
 
 }  // namespace

@@ -51,7 +51,7 @@ private:
     }
 };
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool botRegistered =
     MinigameBots::Add("wood", [](engine::GameObject& on) -> MinigameBot& { return on.AddComponent<WoodBot>(); });
 
 }  // namespace
