@@ -9,6 +9,8 @@ function(pofo_add_subdirs dir)
   endforeach()
 endfunction()
 
+set(POFO_TEST_OPT -O1 CACHE STRING "Optimization of the test binaries' own sources (not in Debug builds)")
+
 # pofo_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
 # One GoogleTest executable registered with CTest; runs from the build folder with
 # POFO_SOURCE_DIR pointing at the checkout (for fixtures).
@@ -17,6 +19,9 @@ function(pofo_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE POFO_SOURCE_DIR="${POFO_ROOT}")
+  # The code under test comes optimized from its libraries; the test files themselves (long
+  # tables of cases, many small lambdas) compile at -O1, which takes up to half the time of -O2.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${POFO_TEST_OPT}>)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;POFO_SOURCE_DIR=${POFO_ROOT}"
