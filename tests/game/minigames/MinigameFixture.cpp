@@ -1,5 +1,6 @@
 #include "MinigameFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,8 @@
 namespace minigametest {
 
 void MinigameFixture::SetUp() {
+    // Every test starts from the same random sequence, whatever ran before it in the binary.
+    engine::Random::Seed(0x5eed);
     engine::ui::UiAutomation::Cancel();
     World::Clear();
     Tweens::KillAll();
