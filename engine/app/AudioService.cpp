@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct AudioServiceState {
     std::unique_ptr<audio::Mixer> mixer;
     std::unique_ptr<audio::SoundLibrary> sounds;
     std::unique_ptr<audio::SdlAudioOutput> device;
@@ -22,15 +22,15 @@ struct State {
     double pending = 0;  // headless seconds not yet rendered (less than one block)
 };
 
-State& S() {
-    static State s;
+AudioServiceState& TheAudioService() {
+    static AudioServiceState s;
     return s;
 }
 
 }  // namespace
 
 void AudioService::Start(bool headless, const std::string& soundCacheDir) {
-    if (S().mixer) return;
+    if (TheAudioService().mixer) return;
     audio::MixerLayout layout = audio::MixerLayout::Default();
     std::vector<std::string> errors;
     std::string layoutFile = (ContentDir() / "sounds" / "mixer.json").string();
@@ -38,48 +38,48 @@ void AudioService::Start(bool headless, const std::string& soundCacheDir) {
         for (auto& e : errors) Log::Error(e);
         layout = audio::MixerLayout::Default();
     }
-    S().mixer = std::make_unique<audio::Mixer>(std::move(layout));
-    S().sounds = std::make_unique<audio::SoundLibrary>(S().mixer->SampleRate(), soundCacheDir);
-    S().sounds->Load(ContentDir().string());
+    TheAudioService().mixer = std::make_unique<audio::Mixer>(std::move(layout));
+    TheAudioService().sounds = std::make_unique<audio::SoundLibrary>(TheAudioService().mixer->SampleRate(), soundCacheDir);
+    TheAudioService().sounds->Load(ContentDir().string());
     if (!headless) {
-        S().device = std::make_unique<audio::SdlAudioOutput>();
-        if (S().device->Start(*S().mixer)) return;
+        TheAudioService().device = std::make_unique<audio::SdlAudioOutput>();
+        if (TheAudioService().device->Start(*TheAudioService().mixer)) return;
         Log::Warning("No audio device; sound is rendered silently");
-        S().device.reset();
+        TheAudioService().device.reset();
     }
-    S().null = std::make_unique<audio::NullAudioOutput>();
-    S().null->Start(*S().mixer);
+    TheAudioService().null = std::make_unique<audio::NullAudioOutput>();
+    TheAudioService().null->Start(*TheAudioService().mixer);
 }
 
 void AudioService::Stop() {
-    if (S().device) S().device->Stop();
-    if (S().null) S().null->Stop();
-    S().device.reset();
-    S().null.reset();
-    S().sounds.reset();
-    S().mixer.reset();
-    S().pending = 0;
+    if (TheAudioService().device) TheAudioService().device->Stop();
+    if (TheAudioService().null) TheAudioService().null->Stop();
+    TheAudioService().device.reset();
+    TheAudioService().null.reset();
+    TheAudioService().sounds.reset();
+    TheAudioService().mixer.reset();
+    TheAudioService().pending = 0;
 }
 
-bool AudioService::running() { return S().mixer != nullptr; }
+bool AudioService::running() { return TheAudioService().mixer != nullptr; }
 
 audio::Mixer& AudioService::mixer() {
-    assert(S().mixer && "AudioService::Start() must run before the mixer is used");
-    return *S().mixer;
+    assert(TheAudioService().mixer && "AudioService::Start() must run before the mixer is used");
+    return *TheAudioService().mixer;
 }
 
 audio::SoundLibrary& AudioService::sounds() {
-    assert(S().sounds && "AudioService::Start() must run before sounds are used");
-    return *S().sounds;
+    assert(TheAudioService().sounds && "AudioService::Start() must run before sounds are used");
+    return *TheAudioService().sounds;
 }
 
 void AudioService::Advance(double seconds) {
-    if (!S().null || !S().mixer) return;
-    S().pending += seconds;
-    int frames = int(S().pending * S().mixer->SampleRate());
+    if (!TheAudioService().null || !TheAudioService().mixer) return;
+    TheAudioService().pending += seconds;
+    int frames = int(TheAudioService().pending * TheAudioService().mixer->SampleRate());
     if (frames <= 0) return;
-    S().pending -= double(frames) / S().mixer->SampleRate();
-    S().null->Render(frames);
+    TheAudioService().pending -= double(frames) / TheAudioService().mixer->SampleRate();
+    TheAudioService().null->Render(frames);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-struct PresentationState {
+struct State {
     std::unique_ptr<AppWindow> window;
     std::unique_ptr<SdlRenderer> offscreen;  // made on the first headless screenshot
     PostEffectSettings post;
@@ -22,8 +22,8 @@ struct PresentationState {
 
 // Never destroyed: at exit the display may already be gone (an X server that died), and
 // closing a window or device then can block forever. The system reclaims them.
-PresentationState& ThePresentation() {
-    static PresentationState& s = *new PresentationState;
+State& S() {
+    static State& s = *new State;
     return s;
 }
 
@@ -32,60 +32,60 @@ constexpr Color kBackdrop{0.99f, 0.93f, 0.88f, 1.f};
 }  // namespace
 
 bool Presentation::OpenWindow() {
-    if (ThePresentation().window) return true;
-    ThePresentation().window = AppWindow::Open();
-    if (!ThePresentation().window) return false;
-    SpriteRenderPass::SetTarget(&ThePresentation().window->renderer());
-    ui::UiRenderPass::SetTarget(&ThePresentation().window->renderer());
+    if (S().window) return true;
+    S().window = AppWindow::Open();
+    if (!S().window) return false;
+    SpriteRenderPass::SetTarget(&S().window->renderer());
+    ui::UiRenderPass::SetTarget(&S().window->renderer());
     return true;
 }
 
 void Presentation::Close() {
     SpriteRenderPass::SetTarget(nullptr);
     ui::UiRenderPass::SetTarget(nullptr);
-    if (ThePresentation().window || ThePresentation().offscreen) {
+    if (S().window || S().offscreen) {
         SpriteRenderPass::Release();
         ui::UiRenderPass::Release();
     }
-    ThePresentation().window.reset();
-    ThePresentation().offscreen.reset();
-    ThePresentation().inFrame = false;
+    S().window.reset();
+    S().offscreen.reset();
+    S().inFrame = false;
 }
 
-SdlRenderer* Presentation::window() { return ThePresentation().window ? &ThePresentation().window->renderer() : nullptr; }
+SdlRenderer* Presentation::window() { return S().window ? &S().window->renderer() : nullptr; }
 
 bool Presentation::SetWindowIcon(const Image& icon) {
-    if (!ThePresentation().window) return false;
-    ThePresentation().window->SetIcon(icon);
+    if (!S().window) return false;
+    S().window->SetIcon(icon);
     return true;
 }
 
 void Presentation::BeginFrame() {
-    if (!ThePresentation().window) return;
-    ThePresentation().window->Pump();
-    ThePresentation().window->BeginFrame(kBackdrop);
-    ThePresentation().inFrame = true;
+    if (!S().window) return;
+    S().window->Pump();
+    S().window->BeginFrame(kBackdrop);
+    S().inFrame = true;
 }
 
 void Presentation::EndFrame() {
-    if (!ThePresentation().window || !ThePresentation().inFrame) return;
-    ThePresentation().window->EndFrame();
-    ThePresentation().inFrame = false;
+    if (!S().window || !S().inFrame) return;
+    S().window->EndFrame();
+    S().inFrame = false;
 }
 
 void Presentation::SetPostEffect(const PostEffectSettings& settings) {
-    ThePresentation().post = settings;
-    if (ThePresentation().window) ThePresentation().window->renderer().SetPostEffect(settings);
-    if (ThePresentation().offscreen) ThePresentation().offscreen->SetPostEffect(settings);
+    S().post = settings;
+    if (S().window) S().window->renderer().SetPostEffect(settings);
+    if (S().offscreen) S().offscreen->SetPostEffect(settings);
 }
 
-const PostEffectSettings& Presentation::postEffect() { return ThePresentation().post; }
+const PostEffectSettings& Presentation::postEffect() { return S().post; }
 
 bool Presentation::Screenshot(const std::string& path) {
     std::optional<Image> pixels;
-    if (ThePresentation().window) {
+    if (S().window) {
         // Re-draw the current state: the last frame has already been presented.
-        SdlRenderer& r = ThePresentation().window->renderer();
+        SdlRenderer& r = S().window->renderer();
         r.BeginFrame(kBackdrop);
         SpriteRenderPass::Draw(r);
         ui::UiRenderPass::Draw(r);
@@ -93,22 +93,22 @@ bool Presentation::Screenshot(const std::string& path) {
         pixels = r.ReadPixels();
     } else {
         const Vec2i size{Screen::width(), Screen::height()};
-        if (ThePresentation().offscreen && ThePresentation().offscreen->OutputSize() != size) {
+        if (S().offscreen && S().offscreen->OutputSize() != size) {
             SpriteRenderPass::Release();
             ui::UiRenderPass::Release();
-            ThePresentation().offscreen.reset();
+            S().offscreen.reset();
         }
-        if (!ThePresentation().offscreen) {
-            ThePresentation().offscreen = SdlRenderer::OpenOffscreen(size);
-            if (!ThePresentation().offscreen) return false;
-            ThePresentation().offscreen->SetPostEffect(ThePresentation().post);
+        if (!S().offscreen) {
+            S().offscreen = SdlRenderer::OpenOffscreen(size);
+            if (!S().offscreen) return false;
+            S().offscreen->SetPostEffect(S().post);
         }
-        ThePresentation().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
-        ThePresentation().offscreen->BeginFrame(kBackdrop);
-        SpriteRenderPass::Draw(*ThePresentation().offscreen);
-        ui::UiRenderPass::Draw(*ThePresentation().offscreen);
-        ThePresentation().offscreen->EndFrame();
-        pixels = ThePresentation().offscreen->ReadPixels();
+        S().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
+        S().offscreen->BeginFrame(kBackdrop);
+        SpriteRenderPass::Draw(*S().offscreen);
+        ui::UiRenderPass::Draw(*S().offscreen);
+        S().offscreen->EndFrame();
+        pixels = S().offscreen->ReadPixels();
     }
     if (!pixels) {
         Log::Error("Screenshot: the renderer gave no pixels");
