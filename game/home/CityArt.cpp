@@ -14,17 +14,17 @@ using engine::RectF;
 
 namespace {
 
-constexpr float kMapW = 1080.f, kMapH = 1920.f;
+constexpr float kW = 1080.f, kH = 1920.f;
 
 void Roads(Canvas& c) {
     const Color asphalt = Color::Hex(0x5B6170), line = Color::Hex(0xFFF1A8);
     for (float y : {520.f, 1100.f, 1640.f}) {
-        c.Fill(Path::Rect({0.f, y - 50.f, kMapW, 100.f}), asphalt);
-        for (float x = 20.f; x < kMapW; x += 120.f) c.Fill(Path::RoundedRect({x, y - 6.f, 60.f, 12.f}, 6.f), line);
+        c.Fill(Path::Rect({0.f, y - 50.f, kW, 100.f}), asphalt);
+        for (float x = 20.f; x < kW; x += 120.f) c.Fill(Path::RoundedRect({x, y - 6.f, 60.f, 12.f}, 6.f), line);
     }
     for (float x : {180.f, 760.f}) {
-        c.Fill(Path::Rect({x - 50.f, 0.f, 100.f, kMapH}), asphalt);
-        for (float y = 20.f; y < kMapH; y += 120.f) c.Fill(Path::RoundedRect({x - 6.f, y, 12.f, 60.f}, 6.f), line);
+        c.Fill(Path::Rect({x - 50.f, 0.f, 100.f, kH}), asphalt);
+        for (float y = 20.f; y < kH; y += 120.f) c.Fill(Path::RoundedRect({x - 6.f, y, 12.f, 60.f}, 6.f), line);
     }
 }
 
@@ -79,10 +79,10 @@ void Shop(Canvas& c, Vec2 base) {
 }
 
 void City(Canvas& c, const engine::Material&, Vec2) {
-    c.Fill(Path::Rect({0.f, 0.f, kMapW, kMapH}), Paint::Linear({0.f, 0.f}, {0.f, kMapH}, Color::Hex(0xBDE7A4), Color::Hex(0x9ED38A)));
+    c.Fill(Path::Rect({0.f, 0.f, kW, kH}), Paint::Linear({0.f, 0.f}, {0.f, kH}, Color::Hex(0xBDE7A4), Color::Hex(0x9ED38A)));
     // The river across the top.
     Path river;
-    river.MoveTo({0.f, 160.f}).CubicTo({300.f, 80.f}, {700.f, 300.f}, {kMapW, 200.f}).LineTo({kMapW, 320.f}).CubicTo({700.f, 420.f}, {300.f, 200.f}, {0.f, 290.f}).Close();
+    river.MoveTo({0.f, 160.f}).CubicTo({300.f, 80.f}, {700.f, 300.f}, {kW, 200.f}).LineTo({kW, 320.f}).CubicTo({700.f, 420.f}, {300.f, 200.f}, {0.f, 290.f}).Close();
     c.Fill(river, Paint::Linear({0.f, 100.f}, {0.f, 400.f}, Color::Hex(0x6CC3FF), Color::Hex(0x3F8FD8)));
     Roads(c);
     Park(c, {820.f, 600.f, 240.f, 440.f});
@@ -107,7 +107,7 @@ void City(Canvas& c, const engine::Material&, Vec2) {
 }  // namespace
 
 const engine::Drawing& CityMap() {
-    static const engine::Drawing d{"CityMap", {kMapW, kMapH}, City, std::vector<engine::DrawingInput>{}};
+    static const engine::Drawing d{"CityMap", {kW, kH}, City, std::vector<engine::DrawingInput>{}};
     return d;
 }
 
