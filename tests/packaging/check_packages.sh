@@ -114,6 +114,7 @@ done
 
 # The entry's command line, as a menu would run it, on a private X display.
 # Xvfb picks a free display itself and writes its number: two runs at once never share one.
+: >"$work/display"  # there before the loop reads it, whenever the background job opens it
 Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 display=""
@@ -140,7 +141,10 @@ launch_entry() {
   fi
   # The icon is set at boot, a moment after the window maps: on a busy machine, wait for it.
   for _ in $(seq 100); do
-    props="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON 2>&1 | head -c 400)"
+    # Into a file first: xprop piped into head dies of SIGPIPE at times, which pipefail and set -e
+    # turned into a silent failure of the whole check.
+    DISPLAY=":$display" xprop -id "$window" WM_CLASS _NET_WM_ICON >"$work/props" 2>&1 || true
+    props="$(head -c 400 "$work/props")"
     grep -q 'Icon (64 x 64)' <<<"$props" && break
     sleep 0.1
   done
