@@ -1,4 +1,4 @@
-#include "game/minigames/games/futbol/FutbolTeam.h"
+#include "game/core/FutbolTeam.h"
 
 #include <vector>
 
@@ -7,6 +7,7 @@
 namespace pofo {
 namespace {
 const char* kNames[] = {"Undefined", "PofoFC", "Argentina", "Boca", "Mexico", "Chile", "España", "Colombia", "Riverplate"};
+const char* kEnumNames[] = {"Undefined", "PofoFC", "Argentina", "Boca", "Mexico", "Chile", "Spain", "Colombia", "Riverplate"};
 const char* kLabels[] = {"UNDEFINED", "POFOFC", "ARGENTINA", "BOCA", "MEXICO", "CHILE", "ESPAÑA", "COLOMBIA", "RIVERPLATE"};
 
 int Index(FutbolTeam team) {
@@ -17,6 +18,14 @@ int Index(FutbolTeam team) {
 
 std::string FutbolTeams::Name(FutbolTeam team) { return kNames[Index(team)]; }
 std::string FutbolTeams::Label(FutbolTeam team) { return kLabels[Index(team)]; }
+
+const char* FutbolTeams::EnumName(FutbolTeam team) { return kEnumNames[Index(team)]; }
+
+std::optional<FutbolTeam> FutbolTeams::FromEnumName(std::string_view name) {
+    for (int t = 1; t <= kFutbolTeamCount; ++t)
+        if (name == kEnumNames[t]) return FutbolTeam(t);
+    return std::nullopt;
+}
 
 FutbolTeam FutbolTeams::Saved() {
     const int v = engine::Prefs::GetInt("GameSelectedTeam", 1);

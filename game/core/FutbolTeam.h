@@ -1,7 +1,11 @@
 #pragma once
-// The football teams: the player's pick colours Pofo's shirt here and at home.
+// The football teams, shared by the football game, its tournaments and the wardrobe. The
+// game's pick ("GameSelectedTeam") colours Pofo's shirt on the pitch; at home the worn team
+// shirt is "FutbolTeam".
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pofo {
 
@@ -15,6 +19,10 @@ struct FutbolTeams {
     static std::string Name(FutbolTeam team);
     // The name as labels show it: upper case, "ESPAÑA" for Spain.
     static std::string Label(FutbolTeam team);
+    // The enumerator's name ("Spain"), as content files write it.
+    static const char* EnumName(FutbolTeam team);
+    // A team 1..8 by its enumerator's name; nothing for Undefined or an unknown name.
+    static std::optional<FutbolTeam> FromEnumName(std::string_view name);
     // The saved pick ("GameSelectedTeam"); a value outside 1..8 reads as team 1.
     static FutbolTeam Saved();
     static void Save(FutbolTeam team);
