@@ -1,4 +1,8 @@
 #include "ShopFixture.h"
+#include "engine/app/Content.h"
+#include "engine/audio/Mixer.h"
+#include "game/ui/SoundSource.h"
+#include "game/ui/VolumeController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/goals/QuestTracker.h"
@@ -144,6 +148,42 @@ TEST_F(Potions, TheStewsTurnTheScreenEffectsOnAndTheirWeightsFollow) {
     EXPECT_FALSE(DrugEffect::instance()->DrugWins());
     SpecialFood::ProcessSpecialFood(0.5f);  // any other food: nothing
     EXPECT_EQ(Looks().substr(Looks().size() - 2), "01");
+}
+
+// The shipped mixer, with the master's low-pass exposed so the blend can be read.
+TEST_F(Potions, TheDrugFlagBlendsTheMixerToTheDrugSnapshotOverASecondAndBack) {
+    engine::audio::MixerLayout layout;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::audio::LoadMixerLayout((engine::ContentDir() / "sounds/mixer.json").string(), layout, errors));
+    layout.exposed.push_back({"masterLowPass", layout.FindGroup("Master"), engine::audio::GroupParam::LowPass});
+    engine::audio::Mixer mixer(layout);
+    SoundSource::InstallMixer(&mixer);
+    GameObject::Create("Volume").AddComponent<VolumeController>();
+    std::vector<float> out(size_t(mixer.SampleRate()) * 2);
+    auto render = [&](float seconds) { mixer.Render(out.data(), int(seconds * float(mixer.SampleRate()))); };
+    float open = 0, low = 0;
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", open));
+
+    Prefs::SetInt("_DEffect", 1);  // a drugged pet: the effect object starts on the drug mix
+    GameObject::Create("Fx").AddComponent<DrugEffect>();
+    Frame();
+    EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kDrugSnapshot);
+    render(0.5f);
+    EXPECT_NEAR(mixer.TransitionProgress(), 0.5f, 0.01f);
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", low));
+    EXPECT_LT(low, open);
+    render(0.6f);
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", low));
+    EXPECT_FLOAT_EQ(low, 4200.f);  // the drug snapshot's muffle, reached
+
+    SpecialFood::ProcessSpecialFood(1.2f);  // the neon stew stops the drug, and its sound
+    EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kNormalSnapshot);
+    render(1.f);
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", low));
+    EXPECT_FLOAT_EQ(low, open);
+    DrugEffect::StartDrugEffect();
+    EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kDrugSnapshot);
+    SoundSource::InstallMixer(nullptr);
 }
 
 TEST_F(Potions, TheShowEndsInTheNoticeOrForTheExpiredOneInExpiredMode) {
