@@ -90,8 +90,15 @@ EquipLook EquipButton(GameObject& card, float width) {
     return {&button, label, &on.gameObject(), &off.gameObject()};
 }
 
+// The object is named after the item with "_" for blanks, so a path can name it.
+std::string ObjectName(std::string name) {
+    for (char& ch : name)
+        if (ch == ' ') ch = '_';
+    return name;
+}
+
 GameObject& Card(GameObject& page, const std::string& name, int slot, const engine::Drawing& picture, Grid grid) {
-    RectTransform& card = Place(page, name, {0.5f, 0.5f}, {0.5f, 0.5f}, grid.At(slot), {grid.CardWidth(), 340});
+    RectTransform& card = Place(page, ObjectName(name), {0.5f, 0.5f}, {0.5f, 0.5f}, grid.At(slot), {grid.CardWidth(), 340});
     PanelImage(card.gameObject(), Color::Hex(0xE9E4FF), 36.f);
     RectTransform& pic = Place(card.gameObject(), "Picture", {0.5f, 1}, {0.5f, 1}, {0, -12}, {150, 150});
     ArtImage(pic.gameObject(), picture).preserveAspect = true;
@@ -183,10 +190,12 @@ GameObject& BuildWardrobeScreen(GameObject& canvas, bool open) {
         ArtButton(tab.gameObject(), colors::Orange, t.name, 24.f).onClick.AddListener([&tabs, p] { tabs.ActivateTab(p); });
     }
     tabs.ActivateTab(0);
-    // The colour picker, over the wardrobe.
-    GameObject& palette = BuildColorPalette(root);
-    RectTransform& colorRect = Place(panel, "ColorButton", {0, 1}, {0.5f, 0.5f}, {100, -80}, {170, 90});
-    ArtButton(colorRect.gameObject(), colors::Sky, "COLOR", 34.f).onClick.AddListener([&palette] { palette.SetActive(true); });
+    if (!open) {
+        // The colour picker, over the wardrobe: Pofo is dressed at home.
+        GameObject& palette = BuildColorPalette(root);
+        RectTransform& colorRect = Place(panel, "ColorButton", {0, 1}, {0.5f, 0.5f}, {100, -80}, {170, 90});
+        ArtButton(colorRect.gameObject(), colors::Sky, "COLOR", 34.f).onClick.AddListener([&palette] { palette.SetActive(true); });
+    }
     if (!open) root.SetActive(false);
     return root;
 }
@@ -200,7 +209,7 @@ void DressPofo(GameObject& pofo) {
         ItemType type;
         float y, size;
     } places[] = {{ItemType::Accessory, -0.85f, 1.8f}, {ItemType::Face, 0.1f, 3.2f}, {ItemType::Hat, 2.45f, 2.6f},
-                  {ItemType::Shirt, -1.55f, 3.0f}};
+                  {ItemType::Shirt, -2.1f, 2.4f}};  // the collar under the mouth
     GameObject& slots = GameObject::Create("Wearables", &pofo.transform());
     for (const auto& p : places) {
         AccessoryArray slot{p.type, {}};

@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "engine/app/Content.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/ui/SoundSource.h"
 #include "game/ui/VolumeController.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +10,7 @@
 #include "game/home/lab/DrugEffect.h"
 #include "game/home/lab/PlayerPotionAnim.h"
 #include "game/home/lab/PotionEffects.h"
+#include "game/home/lab/RoomDirt.h"
 #include "game/home/lab/SpecialFood.h"
 #include "game/home/wardrobe/PlayerColor.h"
 #include "game/pet/PlayerExpiredMode.h"
@@ -184,6 +186,45 @@ TEST_F(Potions, TheDrugFlagBlendsTheMixerToTheDrugSnapshotOverASecondAndBack) {
     DrugEffect::StartDrugEffect();
     EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kDrugSnapshot);
     SoundSource::InstallMixer(nullptr);
+}
+
+TEST_F(Potions, TheBlastDirtiesEveryRoomPictureInThePotionsColour) {
+    GameObject& rooms = GameObject::Create("Rooms");
+    for (int i = 0; i < 2; ++i) {
+        GameObject& room = GameObject::Create("Room" + std::to_string(i), &rooms.transform());
+        auto& sr = room.AddComponent<SpriteRenderer>();
+        sr.drawing = std::make_shared<const Drawing>(Drawing{"Plain", {1080, 1920}, [](Canvas&, const Material&, Vec2) {}});
+        sr.size = {10.8f, 19.2f};
+        GameObject::Create("Lamp", &room.transform()).AddComponent<SpriteRenderer>();
+    }
+    std::vector<Material*> dirty = DirtyRoomMaterials(rooms);
+    EXPECT_EQ(dirty.size(), 6u) << "two dirt layers, two rooms, two lamps";
+    EXPECT_EQ(DirtyRoomMaterials(rooms).size(), 6u) << "the layers are laid once";
+    auto* layer = rooms.transform().Find("Room1/RoomDirt")->gameObject().GetComponent<SpriteRenderer>();
+    EXPECT_EQ(layer->size, (Vec2{10.8f, 19.2f}));
+    EXPECT_GT(layer->sortingOrder, rooms.transform().Find("Room1")->gameObject().GetComponent<SpriteRenderer>()->sortingOrder);
+
+    // Clear until the keyword is on; then marks in the given colour.
+    auto covered = [](const Image& im, Color8 near) {
+        int n = 0;
+        for (int y = 0; y < im.Height(); ++y)
+            for (int x = 0; x < im.Width(); ++x) {
+                const Color8 p = im.At(x, y);
+                n += p.a > 150 && std::abs(p.r - near.r) < 40 && std::abs(p.g - near.g) < 40 && std::abs(p.b - near.b) < 40;
+            }
+        return n;
+    };
+    Material& m = layer->material;
+    const Image off = RenderDrawing(RoomDirtDrawing(), m, {108, 192});
+    for (int i = 0; i < off.Width() * off.Height(); ++i) ASSERT_EQ(off.Data()[i].a, 0);
+    m.EnableKeyword(kShowDirt);
+    m.SetColor(kDirtColor, Color{0.25f, 0.35f, 0.1f, 1});
+    const Image green = RenderDrawing(RoomDirtDrawing(), m, {108, 192});
+    m.SetColor(kDirtColor, Color{0.2f, 0.75f, 0.9f, 1});
+    const Image cyan = RenderDrawing(RoomDirtDrawing(), m, {108, 192});
+    EXPECT_GT(covered(green, {64, 89, 26, 255}), 200);
+    EXPECT_EQ(covered(green, {51, 191, 230, 255}), 0);
+    EXPECT_GT(covered(cyan, {51, 191, 230, 255}), 200);
 }
 
 TEST_F(Potions, TheShowEndsInTheNoticeOrForTheExpiredOneInExpiredMode) {
