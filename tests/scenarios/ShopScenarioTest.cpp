@@ -19,6 +19,14 @@ advance 8
 tap Canvas/Roulette/Panel/Card/Close
 )";
 
+// The wardrobe is in the bedroom, the room before the bathroom.
+const char* kOpenWardrobe = R"(
+tap Canvas/PlayMode/RoomUI/PrevRoom
+advance 1
+tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
+advance 0.5
+)";
+
 float After(const std::string& out, const std::string& key) {
     size_t at = out.rfind(key);
     return at == std::string::npos ? -1.f : std::strtof(out.c_str() + at + key.size(), nullptr);
@@ -115,11 +123,7 @@ TEST(ShopScenario, AWearableIsBoughtInTheClothingShopWornAtHomeAndOutlivesAKillA
     auto dir = TempDir("shop-wardrobe");
     auto r = RunPofo(dir, std::string(kOpen) + R"(
 console pref set-int Money 1050
-# the wardrobe is in the bedroom, the room before the bathroom
-tap Canvas/PlayMode/RoomUI/PrevRoom
-advance 1
-tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
-advance 0.5
+)" + kOpenWardrobe + R"(
 tap Canvas/Wardrobe/Panel/TabGORROS
 advance 0.5
 tap Canvas/Wardrobe/Panel/PageGORROS/Corona/BuyButton
@@ -172,10 +176,7 @@ advance 0.5
 expect money == 1440
 tap Canvas/Casa
 advance 8
-tap Canvas/PlayMode/RoomUI/PrevRoom
-advance 1
-tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
-advance 0.5
+)" + kOpenWardrobe + R"(
 tap Canvas/Wardrobe/Panel/TabFUTBOL
 advance 0.5
 tap Canvas/Wardrobe/Panel/PageFUTBOL/Camiseta_Boca/EquipButton
