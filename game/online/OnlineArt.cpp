@@ -1,4 +1,4 @@
-#include "game/ui/OnlineArt.h"
+#include "game/online/OnlineArt.h"
 
 #include <cmath>
 #include <vector>
