@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/LoadingAdBanner.h"
 #include "game/ads/UnscaledSpin.h"
-#include "game/online/OnlineArt.h"
 #include "game/ui/ShellArt.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiTextSetter.h"

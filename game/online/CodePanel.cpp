@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/UiArt.h"
 #include "game/online/CodeFieldEntry.h"
-#include "game/online/OnlineArt.h"
 #include "game/online/PofoCodeAsk.h"
+#include "game/ui/ShellArt.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {

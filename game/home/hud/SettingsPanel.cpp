@@ -8,7 +8,6 @@
 #include "engine/ui/Toggle.h"
 #include "game/art/UiArt.h"
 #include "game/home/hud/HudPlugins.h"
-#include "game/online/OnlineArt.h"
 #include "game/ui/AudioSettings.h"
 #include "game/ui/LanguageChoice.h"
 #include "game/ui/ShellArt.h"
