@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/core/Extensions.h"
+#include "game/core/TextFields.h"
 #include "game/goals/GoalSubjects.h"
-#include "game/goals/TextFields.h"
 #include "game/goals/SeededRandom.h"
 #include "game/minigames/framework/SceneManagerUtils.h"
 

@@ -15,6 +15,7 @@
 #include "game/goals/DailyRewardRoulette.h"
 #include "game/goals/GoalsConsole.h"
 #include "game/home/lab/HomeConsole.h"
+#include "game/online/OnlineScreens.h"
 #include "game/online/OnlineServices.h"
 #include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
@@ -38,6 +39,7 @@ void BootGame(engine::App&) {
     DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
+    InstallOnlineScreens();  // the online services' drawn pieces, for every scene that adds them
     PiperServer::ResetForLaunch();
 
     engine::SceneManager::ClearBuildList();

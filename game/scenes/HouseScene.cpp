@@ -27,7 +27,8 @@
 #include "game/pet/PlayerStatusBars.h"
 #include "game/pet/PofoPrefab.h"
 #include "game/ui/AutoRotate.h"
-#include "game/ui/HouseHud.h"
+#include "game/home/hud/HouseHud.h"
+#include "game/home/hud/HudPlugins.h"
 #include "game/ui/LoadingScreenPrefab.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/PopUpPrefab.h"
@@ -168,7 +169,7 @@ void BuildHouseScene(engine::Scene&) {
     HideWhenExpired(bars);
     GameObject& music = AddMusic(content);
     GameObject& play = AddPetPlayScreens(canvas, music);
-    BuildHouseHud(canvas, content);
+    BuildHouseHud(canvas, content, OnlineHudPlugins());
     BuildArcadeButton(canvas);
     BuildGoalsButtons(canvas);
     BuildShopButtons(canvas);

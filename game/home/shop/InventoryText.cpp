@@ -4,7 +4,7 @@
 #include "engine/store/Prefs.h"
 #include "game/core/Base64Encoding.h"
 #include "game/core/Extensions.h"
-#include "game/goals/TextFields.h"
+#include "game/core/TextFields.h"
 
 namespace pofo {
 namespace {

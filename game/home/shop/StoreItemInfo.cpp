@@ -2,7 +2,7 @@
 
 #include "game/core/EconomySystem.h"
 #include "game/core/Extensions.h"
-#include "game/goals/TextFields.h"
+#include "game/core/TextFields.h"
 
 namespace pofo {
 

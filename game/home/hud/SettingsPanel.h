@@ -9,12 +9,11 @@ class GameObject;
 
 namespace pofo {
 
-class PofoCodeAsk;
+struct HudPlugins;
 struct ShellContent;
 
-// `codes` may be null (a scene without the code logic): the codes button then only says
-// so in the log.
+// The codes button and the version come from `plugins` (openCodes, version).
 void BuildSettingsPanel(engine::GameObject& canvas, const ShellContent& content, engine::GameObject& openButton,
-                        PofoCodeAsk* codes);
+                        const HudPlugins& plugins);
 
 }  // namespace pofo

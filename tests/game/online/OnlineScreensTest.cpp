@@ -21,13 +21,15 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/ads/AdsManagement.h"
 #include "game/ads/LoadingAdBanner.h"
+#include "game/ads/LoadingAdPanel.h"
 #include "game/core/EconomySystem.h"
+#include "game/home/hud/HudPlugins.h"
+#include "game/home/hud/SettingsPanel.h"
+#include "game/online/CodePanel.h"
+#include "game/online/InGameDebugConsole.h"
+#include "game/online/OnlineSettings.h"
 #include "game/online/PofoCodeAsk.h"
 #include "game/online/RequestCodes.h"
-#include "game/ui/CodePanel.h"
-#include "game/ui/InGameDebugConsole.h"
-#include "game/ui/LoadingAdPanel.h"
-#include "game/ui/SettingsPanel.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/localization/LocalizationSystem.h"
 #include "tests/game/online/OnlineFixture.h"
@@ -182,7 +184,9 @@ TEST_F(OnlineScreens, ALanguageButtonRelabelsEveryLabelAndIsStored) {
     auto& gear = engine::ui::CreateUiObject("Gear", *canvas).gameObject();
     gear.AddComponent<engine::ui::Button>();
     auto& ask = GameObject::Create("PofoCodeAsk").AddComponent<PofoCodeAsk>();
-    BuildSettingsPanel(*canvas, ShellContent{}, gear, &ask);
+    HudPlugins plugins;
+    plugins.version = OnlineSettings::Current().bundleVer;
+    BuildSettingsPanel(*canvas, ShellContent{}, gear, plugins);
     BuildCodePanel(*canvas, ask);  // hidden: its labels have not started yet
     gear.GetComponent<engine::ui::Button>()->onClick.Invoke();
     Frames(1);
@@ -214,6 +218,43 @@ TEST_F(OnlineScreens, ALanguageButtonRelabelsEveryLabelAndIsStored) {
     ASSERT_TRUE(Tap(panel + "/LanguageRow/Spanish"));
     EXPECT_EQ(Prefs::GetInt("PlayerLang", -1), 0);
     for (const Case& c : labels) EXPECT_EQ(TextAt(c.path), c.spanish) << c.path;
+}
+
+// The settings' codes button runs what the scene plugged in, and the settings close only
+// when the code panel took the screen.
+TEST_F(OnlineScreens, TheCodesButtonRunsThePluggedOpenerAndClosesTheSettingsOnlyWhenAPanelShows) {
+    struct Case {
+        const char* name;
+        int plugged;  // -1 none, 0 the opener says no panel shows, 1 it shows
+        bool settingsStay;
+    };
+    const Case cases[] = {{"panel shown", 1, false}, {"no panel", 0, true}, {"nothing plugged", -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = GameObject::Create(std::string("Hud") + c.name);
+        root.AddComponent<engine::ui::Canvas>().rectTransform();
+        auto& gear = engine::ui::CreateUiObject("Gear", root).gameObject();
+        gear.AddComponent<engine::ui::Button>();
+        int opened = 0;
+        HudPlugins plugins;
+        if (c.plugged >= 0) plugins.openCodes = [&] {
+            ++opened;
+            return c.plugged == 1;
+        };
+        BuildSettingsPanel(root, ShellContent{}, gear, plugins);
+        gear.GetComponent<engine::ui::Button>()->onClick.Invoke();
+        Frames(1);
+        engine::Transform* settings = root.transform().Find("Settings");
+        engine::Transform* codes = root.transform().Find("Settings/Panel/CodesButton");
+        ASSERT_TRUE(settings && codes);
+        ASSERT_TRUE(settings->gameObject().activeSelf());
+        engine::LogCapture log;
+        ASSERT_TRUE(UiAutomation::Tap(codes->gameObject()).ok);
+        EXPECT_EQ(opened, c.plugged >= 0 ? 1 : 0);
+        EXPECT_EQ(settings->gameObject().activeSelf(), c.settingsStay);
+        EXPECT_EQ(log.Contains("No code panel in this scene"), c.plugged < 0);
+        GameObject::DestroyImmediate(&root);
+    }
 }
 
 TEST_F(OnlineScreens, TheDebugConsoleObjectIsShownExactlyWhenTheConsoleIs) {

@@ -1,4 +1,4 @@
-#include "game/ui/CodeFieldEntry.h"
+#include "game/online/CodeFieldEntry.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

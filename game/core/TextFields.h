@@ -1,5 +1,6 @@
 #pragma once
-// The saved goals are fields joined by one separator character, with no escaping.
+// Saved records (goals, shop items, accessories) are fields joined by one separator
+// character, with no escaping.
 #include <string_view>
 #include <vector>
 

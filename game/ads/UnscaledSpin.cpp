@@ -1,4 +1,4 @@
-#include "game/ui/UnscaledSpin.h"
+#include "game/ads/UnscaledSpin.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/ui/AddCoinButton.h"
+#include "game/home/hud/AddCoinButton.h"
 
 #include "game/core/EconomySystem.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/NewsScreen.h"
+#include "game/online/NewsScreen.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/online/NewsCheckNewVer.h"
-#include "game/ui/OnlineArt.h"
+#include "game/online/OnlineArt.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {

@@ -1,4 +1,4 @@
-#include "game/ui/AdCardView.h"
+#include "game/ads/AdCardView.h"
 
 #include "engine/ads/AdCard.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/ui/OnlineScreens.h"
+#include "game/online/OnlineScreens.h"
 
 #include <memory>
 #include <string>
@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OpenUrl.h"
+#include "game/ads/LoadingAdPanel.h"
 #include "game/online/CheckVersion.h"
+#include "game/online/InGameDebugConsole.h"
 #include "game/online/NewsCheckNewVer.h"
 #include "game/online/OnlineViews.h"
 #include "game/online/PofoCodeAsk.h"
-#include "game/ui/InGameDebugConsole.h"
-#include "game/ui/LoadingAdPanel.h"
 
 namespace pofo {
 namespace {

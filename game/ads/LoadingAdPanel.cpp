@@ -1,4 +1,4 @@
-#include "game/ui/LoadingAdPanel.h"
+#include "game/ads/LoadingAdPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -7,11 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/LoadingAdBanner.h"
-#include "game/ui/OnlineArt.h"
+#include "game/ads/UnscaledSpin.h"
 #include "game/ui/ShellArt.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/UiTextSetter.h"
-#include "game/ui/UnscaledSpin.h"
 
 namespace pofo {
 

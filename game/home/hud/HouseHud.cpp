@@ -1,4 +1,4 @@
-#include "game/ui/HouseHud.h"
+#include "game/home/hud/HouseHud.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -6,17 +6,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/Icons.h"
 #include "game/art/UiArt.h"
+#include "game/home/hud/AddCoinButton.h"
+#include "game/home/hud/HudPlugins.h"
+#include "game/home/hud/SettingsPanel.h"
 #include "game/pet/NeedBar.h"
-#include "game/ui/AddCoinButton.h"
 #include "game/ui/BarLook.h"
-#include "game/ui/CodePanel.h"
 #include "game/ui/CurrentLevelDisplay.h"
 #include "game/ui/EconomyDisplay.h"
 #include "game/ui/EconomySkipperDisplay.h"
 #include "game/ui/EconomyTicketsDisplay.h"
-#include "game/ui/NewsScreen.h"
-#include "game/ui/OnlineScreens.h"
-#include "game/ui/SettingsPanel.h"
 #include "game/ui/ShellArt.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/SoundSource.h"
@@ -90,7 +88,7 @@ GameObject& IconButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 p
 
 }  // namespace
 
-void BuildHouseHud(GameObject& canvas, const ShellContent& content) {
+void BuildHouseHud(GameObject& canvas, const ShellContent& content, const HudPlugins& plugins) {
     RectTransform& bar = Place(canvas, "TopBar", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 230});
     LevelBadge(bar.gameObject());
     GameObject& coins = CurrencyPill<EconomyDisplay>(bar.gameObject(), "Coins", art::CoinIcon(), 198, 300, 84);
@@ -102,14 +100,10 @@ void BuildHouseHud(GameObject& canvas, const ShellContent& content) {
     GameObject& gear =
         IconButton(bar.gameObject(), "SettingsButton", {1, 1}, {-14, -38}, {118, 118}, colors::Sky, art::GearIcon());
 
-    // The online pieces join this scene's checks; each overlay lies over what was built
-    // before it.
-    NewsCheckNewVer* news = SceneNewsCheck();
-    PofoCodeAsk* codes = SceneCodeAsk();
-    if (news) BuildNewsButton(canvas, *news);
-    BuildSettingsPanel(canvas, content, gear, codes);
-    if (news) BuildNewsWindow(canvas, *news);
-    if (codes) BuildCodePanel(canvas, *codes);
+    // Each overlay lies over what was built before it.
+    if (plugins.underSettings) plugins.underSettings(canvas);
+    BuildSettingsPanel(canvas, content, gear, plugins);
+    if (plugins.overSettings) plugins.overSettings(canvas);
 }
 
 void DressStatusBars(GameObject& statusBars, NeedBar* const bars[5]) {
@@ -131,7 +125,7 @@ void DressStatusBars(GameObject& statusBars, NeedBar* const bars[5]) {
         auto& image = ArtImage(object, art::BarBackground());
         auto& look = object.AddComponent<BarLook>();
         look.image = &image;
-        look.need = bars[i];
+        look.level = bars[i];
         RectTransform& icon = Place(object, "Icon", {0.5f, 1}, {0.5f, 0}, {0, 6}, {112, 112});
         ArtImage(icon.gameObject(), *icons[i]);
     }

@@ -1,18 +1,15 @@
-#include "game/ui/SettingsPanel.h"
+#include "game/home/hud/SettingsPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/art/UiArt.h"
-#include "game/online/OnlineSettings.h"
-#include "game/online/PofoCodeAsk.h"
+#include "game/home/hud/HudPlugins.h"
 #include "game/ui/AudioSettings.h"
 #include "game/ui/LanguageChoice.h"
-#include "game/ui/OnlineArt.h"
 #include "game/ui/ShellArt.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/SwitchLook.h"
@@ -71,7 +68,7 @@ void LanguageRow(GameObject& panel, float y) {
     }
 }
 
-void CodesButton(GameObject& panel, GameObject& settings, PofoCodeAsk* codes, float y) {
+void CodesButton(GameObject& panel, GameObject& settings, std::function<bool()> open, float y) {
     RectTransform& rect = Place(panel, "CodesButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {640, 150});
     engine::ui::Button& button = ArtButton(rect.gameObject(), colors::Orange, "");
     RectTransform& icon = Place(rect.gameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {34, 8}, {112, 112});
@@ -82,21 +79,19 @@ void CodesButton(GameObject& panel, GameObject& settings, PofoCodeAsk* codes, fl
     style.size = 60.f;
     LocalizedLabel(label.gameObject(), "menu_codes", style);
 
-    engine::Ref<PofoCodeAsk> owner(codes);
     GameObject* settingsObject = &settings;
-    button.onClick.AddListener([owner, settingsObject] {
-        if (!owner) {
+    button.onClick.AddListener([open = std::move(open), settingsObject] {
+        if (!open) {
             engine::Log::Warning("No code panel in this scene");
             return;
         }
-        owner->OpenCodesMenu();
         // The code panel takes the screen; without codes the no-internet notice shows over
         // the settings instead.
-        if (owner->pofoCodePanel && owner->pofoCodePanel->activeSelf()) settingsObject->SetActive(false);
+        if (open()) settingsObject->SetActive(false);
     });
 }
 
-void VersionLabel(GameObject& panel) {
+void VersionLabel(GameObject& panel, const std::string& version) {
     RectTransform& rect = Place(panel, "Version", {0.5f, 0}, {0.5f, 0}, {0, 18}, {600, 50});
     LabelStyle style;
     style.size = 34.f;
@@ -104,13 +99,14 @@ void VersionLabel(GameObject& panel) {
     style.outline = false;
     style.bold = false;
     auto& text = Label(rect.gameObject(), "", style);
-    rect.gameObject().AddComponent<UiTextSetter>().suffix = " " + OnlineSettings::Current().bundleVer;
+    rect.gameObject().AddComponent<UiTextSetter>().suffix = " " + version;
     Localize(text, "version_label");
 }
 
 }  // namespace
 
-void BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObject& openButton, PofoCodeAsk* codes) {
+void BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObject& openButton,
+                        const HudPlugins& plugins) {
     RectTransform& settings = Fill(canvas, "Settings");
     SolidImage(settings.gameObject(), Color{0.12f, 0.06f, 0.22f, 0.55f});
     RectTransform& panel = Place(settings.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 1100});
@@ -126,7 +122,7 @@ void BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObj
     audio.muteMusic = &MuteRow(p, "MusicRow", "MusicMute", art::MusicIcon(), content.muteMusicKey, 300);
     audio.muteSFX = &MuteRow(p, "SfxRow", "SfxMute", art::SpeakerIcon(), content.muteSfxKey, 150);
     LanguageRow(p, 0);
-    CodesButton(p, settings.gameObject(), codes, -170);
+    CodesButton(p, settings.gameObject(), plugins.openCodes, -170);
 
     GameObject* panelObject = &settings.gameObject();
     auto hide = [panelObject] { panelObject->SetActive(false); };
@@ -134,7 +130,7 @@ void BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObj
     LocalizedArtButton(done.gameObject(), colors::Green, content.settingsDoneKey, 62.f).onClick.AddListener(hide);
     RectTransform& close = Place(p, "Close", {1, 1}, {0.5f, 0.5f}, {-44, -44}, {124, 124});
     ArtButton(close.gameObject(), colors::Rose, "X", 64.f).onClick.AddListener(hide);
-    VersionLabel(p);
+    VersionLabel(p, plugins.version);
     openButton.GetComponent<engine::ui::Button>()->onClick.AddListener([panelObject] { panelObject->SetActive(true); });
     settings.gameObject().SetActive(false);
 }

@@ -1,4 +1,4 @@
-#include "game/ui/InGameDebugConsole.h"
+#include "game/online/InGameDebugConsole.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/DebugConsole.h"

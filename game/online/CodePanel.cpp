@@ -1,4 +1,4 @@
-#include "game/ui/CodePanel.h"
+#include "game/online/CodePanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -7,9 +7,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/UiArt.h"
+#include "game/online/CodeFieldEntry.h"
 #include "game/online/PofoCodeAsk.h"
-#include "game/ui/CodeFieldEntry.h"
-#include "game/ui/OnlineArt.h"
+#include "game/ui/ShellArt.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
