@@ -39,6 +39,14 @@ protected:
     // A finger held from one screen point and moved to another over `seconds`.
     engine::Routine Swipe(float fromX, float fromY, float toX, float toY, float seconds);
     static engine::GameObject* FindUi(const std::string& path);
+    // The one optional count of `bot NAME [WHAT]`, 0 or more (0 when not given); throws
+    // engine::ConsoleError on a bad one.
+    static int CountArg(const Args& args, const std::string& name, const std::string& what);
+    // The game's score has reached `points` (never, for 0).
+    static bool ScoreReached(int points);
+    // Holds the left or right arrow for `want` (-1, 0 none, +1), letting go of the one in
+    // `held`, which then is `want`.
+    static void HoldArrow(int& held, int want);
 };
 
 class MinigameBots {

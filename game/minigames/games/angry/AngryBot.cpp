@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Inject.h"
@@ -32,9 +31,7 @@ public:
     int shots = 0;
 
     void Configure(const Args& args) override {
-        if (args.size() > 1) throw engine::ConsoleError("usage: bot angry [SHOTS]");
-        if (!args.empty()) shots = engine::ParseIntArg(args[0]);
-        if (shots < 0) throw engine::ConsoleError("bot angry: SHOTS must be 0 or more");
+        shots = CountArg(args, "angry", "SHOTS");
     }
 
     std::string Describe() const override {

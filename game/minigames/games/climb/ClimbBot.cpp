@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Inject.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/climb/DoodleJumpController.h"
 #include "game/minigames/games/climb/Platform.h"
@@ -14,9 +11,7 @@
 namespace pofo {
 
 void ClimbBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot climb [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot climb: POINTS must be 0 or more");
+    points = CountArg(args, "climb", "POINTS");
 }
 
 std::string ClimbBot::Describe() const {
@@ -54,18 +49,11 @@ engine::Routine ClimbBot::Play() {
         co_await engine::Wait::NextFrame();
         DoodleJumpController* p = DoodleJumpController::instance;
         int want = 0;
-        if (p && p->canMove && MinigameMenu::GameInputAllowed() &&
-            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
+        if (p && p->canMove && MinigameMenu::GameInputAllowed() && !ScoreReached(points)) {
             const float dx = TargetX() - p->transform().position().x;
             want = dx > 0.15f ? 1 : dx < -0.15f ? -1 : 0;
         }
-        if (want != held) {
-            if (held < 0) engine::InputInjector::ReleaseKey("left");
-            if (held > 0) engine::InputInjector::ReleaseKey("right");
-            if (want < 0) engine::InputInjector::PressKey("left");
-            if (want > 0) engine::InputInjector::PressKey("right");
-            held = want;
-        }
+        HoldArrow(held, want);
     }
 }
 

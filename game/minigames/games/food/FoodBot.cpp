@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Inject.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/blocks/PlayerMoveHorizontal.h"
 #include "game/minigames/games/food/FoodDrop.h"
@@ -25,9 +22,7 @@ float TimeToReach(const FoodDrop& item, float pofoY) {
 }  // namespace
 
 void FoodBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot food [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot food: POINTS must be 0 or more");
+    points = CountArg(args, "food", "POINTS");
 }
 
 std::string FoodBot::Describe() const {
@@ -78,20 +73,13 @@ engine::Routine FoodBot::Play() {
         co_await engine::Wait::NextFrame();
         PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
         int want = 0;
-        if (pofo && pofo->canMove && MinigameMenu::GameInputAllowed() &&
-            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
+        if (pofo && pofo->canMove && MinigameMenu::GameInputAllowed() && !ScoreReached(points)) {
             const float dx = TargetX() - pofo->transform().position().x;
             // Ease off early: the axis needs a moment to come back to rest.
             const float brake = std::abs(pofo->movement) * 0.06f + 0.12f;
             want = dx > brake ? 1 : dx < -brake ? -1 : 0;
         }
-        if (want != held) {
-            if (held < 0) engine::InputInjector::ReleaseKey("left");
-            if (held > 0) engine::InputInjector::ReleaseKey("right");
-            if (want < 0) engine::InputInjector::PressKey("left");
-            if (want > 0) engine::InputInjector::PressKey("right");
-            held = want;
-        }
+        HoldArrow(held, want);
     }
 }
 
