@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Inject.h"
