@@ -13,6 +13,14 @@ using namespace minigamescript;
 
 namespace {
 
+// `bot` started (a console command line), a screenshot `shotAt` seconds in, `more` seconds
+// on, then the game's own state and the panel's.
+std::string BotPlays(const std::string& bot, const char* shotAt, const std::string& shot, const char* more,
+                     const std::string& game) {
+    return "console bot " + bot + "\nadvance " + shotAt + "\nscreenshot " + shot + "\nadvance " + more + "\nconsole " +
+           game + "\nconsole minigame state\n";
+}
+
 TEST(MinigamesThreeScenario, FindATapOnTheHiddenPofoScoresAndMovesIt) {
     auto dir = TempDir("find-bot");
     const std::string shot = dir + "/find.png";
@@ -44,19 +52,13 @@ screenshot )" + shot + R"(
 namespace {
 
 // Pofo Tennis opens in two-player mode until the player picks one; the switch under the card.
-const std::string kTennisOnePlayer = OpenMinigame(10, "PofoTennis") + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
+const std::string kTennisOnePlayer =
+    OpenMinigame(10, "PofoTennis") + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
 
 TEST(MinigamesThreeScenario, TennisTheBotReturnsFifteenBallsAndThenIdlingLoses) {
     auto dir = TempDir("tennis-bot");
     const std::string shot = dir + "/tennis.png";
-    auto r = RunPofo(dir, kTennisOnePlayer + R"(
-console bot tennis 15
-advance 6
-screenshot )" + shot + R"(
-advance 44
-console tennis
-console minigame state
-)", OfflineClock());
+    auto r = RunPofo(dir, kTennisOnePlayer + BotPlays("tennis 15", "6", shot, "44", "tennis"), OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Tennis bot: returned 15 balls, clock 1.30"), std::string::npos) << r.err;
     EXPECT_EQ(Field(r.out, "returns"), 15) << r.out;
@@ -99,19 +101,13 @@ console tennis
 
 namespace {
 
-const std::string kHockeyOnePlayer = OpenMinigame(14, "PofoHockey") + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
+const std::string kHockeyOnePlayer =
+    OpenMinigame(14, "PofoHockey") + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
 
 TEST(MinigamesThreeScenario, HockeyTheBotScoresWithinTwoMinutes) {
     auto dir = TempDir("hockey-bot");
     const std::string shot = dir + "/hockey.png";
-    auto r = RunPofo(dir, kHockeyOnePlayer + R"(
-console bot hockey 1
-advance 1.2
-screenshot )" + shot + R"(
-advance 120
-console hockey
-console minigame state
-)", OfflineClock());
+    auto r = RunPofo(dir, kHockeyOnePlayer + BotPlays("hockey 1", "1.2", shot, "120", "hockey"), OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.err, m, std::regex("Hockey bot: scored 1 after ([0-9.]+) s"))) << r.err;
@@ -191,15 +187,7 @@ console minigame state
 TEST(MinigamesThreeScenario, PizzaTheBotMakesTenPizzasAndThenIdlingLoses) {
     auto dir = TempDir("pizza-bot");
     const std::string shot = dir + "/pizza.png";
-    auto r = RunPofo(dir, kPizzaOpen + R"(
-advance 0.5
-console bot pizza 10
-advance 6
-screenshot )" + shot + R"(
-advance 120
-console pizza
-console minigame state
-)", OfflineClock());
+    auto r = RunPofo(dir, kPizzaOpen + "advance 0.5\n" + BotPlays("pizza 10", "6", shot, "120", "pizza"), OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Pizza bot: made 10 pizzas, clock 1.20"), std::string::npos) << r.err;
     // The eleventh pizza went by untouched.
@@ -239,18 +227,10 @@ namespace {
 TEST(MinigamesThreeScenario, BarberTheBotShavesACustomerAndTheClockEndsTheGame) {
     auto dir = TempDir("barber-bot");
     const std::string shot = dir + "/barber.png";
-    auto r = RunPofo(dir, OpenMinigame(6, "FenkoBarber") + kTapPlay + R"(
-advance 1
-console barber
-console bot barber 1
-advance 1.4
-screenshot )" + shot + R"(
-advance 8.6
-console barber
-console minigame state
-advance 51
-console minigame state
-)", OfflineClock());
+    auto r = RunPofo(dir,
+                     OpenMinigame(6, "FenkoBarber") + kTapPlay + "advance 1\nconsole barber\n" +
+                         BotPlays("barber 1", "1.4", shot, "8.6", "barber") + "advance 51\nconsole minigame state\n",
+                     OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Barber bot: 1 customers"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Correct with "), std::string::npos) << r.err;

@@ -18,8 +18,7 @@ struct Cyber : TapGame {
         Start(kCyberId, "CyberPofo", BuildCyberScene);
         runner = CyberRunner::instance;
         ASSERT_NE(runner, nullptr);
-        CyberSpawner::instance->StopSpawning();
-        CyberSpawner::instance->itemPool.ReturnAllItemsToPool();
+        ClearField<CyberSpawner>();
     }
     void Key(const char* name) {
         InputInjector::PressKey(name);
@@ -28,10 +27,8 @@ struct Cyber : TapGame {
         Seconds(0.6);
     }
     CyberDrone& DroneAhead(int lane, float distance) {
-        PoolableObject* item = CyberSpawner::instance->itemPool.GetItem(0);
-        EXPECT_NE(item, nullptr);
-        item->transform().SetPosition({runner->transform().position().x + distance, runner->lanes[size_t(lane)]->position().y, 0});
-        return *static_cast<CyberDrone*>(item);
+        const Vec3 at{runner->transform().position().x + distance, runner->lanes[size_t(lane)]->position().y, 0};
+        return Place<CyberDrone, CyberSpawner>(0, at);
     }
     int Score() const { return GameplayStats::instance->score; }
 };

@@ -29,11 +29,8 @@ struct Flappy : TapGame {
         Frame();
     }
     FlappyPipe& PipeAhead(float gapOffset) {
-        PoolableObject* item = FlappySpawner::instance->itemPool.GetItem(0);
-        EXPECT_NE(item, nullptr);
         const Vec3 p = bird->transform().position();
-        item->transform().SetPosition({p.x + 2.5f, p.y + gapOffset, 0});
-        return *static_cast<FlappyPipe*>(item);
+        return Place<FlappyPipe, FlappySpawner>(0, {p.x + 2.5f, p.y + gapOffset, 0});
     }
     int Score() const { return GameplayStats::instance->score; }
 };

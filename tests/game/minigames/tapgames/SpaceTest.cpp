@@ -18,15 +18,11 @@ struct Space : TapGame {
         Start(kSpaceId, "PofoSpace", BuildSpaceScene);
         ship = ShipController::instance;
         ASSERT_NE(ship, nullptr);
-        SpaceSpawner::instance->StopSpawning();
-        SpaceSpawner::instance->itemPool.ReturnAllItemsToPool();
+        ClearField<SpaceSpawner>();
     }
     PoolableObject& Ahead(int variation, float distance, float dy = 0) {
-        PoolableObject* item = SpaceSpawner::instance->itemPool.GetItem(variation);
-        EXPECT_NE(item, nullptr);
         const Vec3 p = ship->transform().position();
-        item->transform().SetPosition({p.x + distance, p.y + dy, 0});
-        return *item;
+        return Place<PoolableObject, SpaceSpawner>(variation, {p.x + distance, p.y + dy, 0});
     }
     // Holds the ship at its height: no pull either way.
     void Float() {

@@ -5,7 +5,9 @@
 
 #include "../MinigameFixture.h"
 #include "engine/input/Inject.h"
+#include "engine/core/GameObject.h"
 #include "game/minigames/framework/GameOverPanel.h"
+#include "game/minigames/framework/blocks/ItemPool.h"
 
 namespace minigametest {
 
@@ -20,6 +22,21 @@ struct TapGame : MinigameFixture {
     // Pays the revive with a skip token from the revive window.
     void Revive();
     static std::string Phase() { return GameOverPanel::instance ? GameOverPanel::instance->phase() : "none"; }
+
+    // The game's spawner stopped and all it put out taken back: each test places its own.
+    template <class Spawner>
+    static void ClearField() {
+        Spawner::instance->StopSpawning();
+        Spawner::instance->itemPool.ReturnAllItemsToPool();
+    }
+    // The next pooled item of `variation` from the spawner's pool, put at `at`.
+    template <class Item, class Spawner>
+    static Item& Place(int variation, Vec3 at) {
+        PoolableObject* item = Spawner::instance->itemPool.GetItem(variation);
+        EXPECT_NE(item, nullptr);
+        item->transform().SetPosition(at);
+        return *static_cast<Item*>(item);
+    }
 };
 
 }  // namespace minigametest
