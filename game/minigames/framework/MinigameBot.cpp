@@ -8,6 +8,7 @@
 #include "engine/input/Inject.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/minigames/framework/GameplayStats.h"
+#include "game/minigames/framework/MinigameMenu.h"
 
 namespace pofo {
 namespace {
@@ -70,6 +71,14 @@ void MinigameBot::HoldArrow(int& held, int want) {
     if (want < 0) engine::InputInjector::PressKey("left");
     if (want > 0) engine::InputInjector::PressKey("right");
     held = want;
+}
+
+engine::Routine ArrowKeyBot::Play() {
+    int held = 0;
+    for (;;) {
+        co_await engine::Wait::NextFrame();
+        HoldArrow(held, MinigameMenu::GameInputAllowed() && !ScoreReached(points) ? Steer() : 0);
+    }
 }
 
 bool MinigameBots::Add(const std::string& name, Factory factory) {

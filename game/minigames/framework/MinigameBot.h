@@ -8,6 +8,7 @@
 // and `bot NAME [ARGS]` starts it on the active scene. A bot ends with the scene.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,6 +48,23 @@ protected:
     // Holds the left or right arrow for `want` (-1, 0 none, +1), letting go of the one in
     // `held`, which then is `want`.
     static void HoldArrow(int& held, int want);
+};
+
+// A bot that holds the left or right arrow each frame, as Steer says, while the game takes
+// input and until it has `points` (0: endless):  bot NAME [POINTS]
+class ArrowKeyBot : public MinigameBot {
+public:
+    int points = 0;
+    void Configure(const Args& args) override { points = CountArg(args, name_, "POINTS"); }
+    engine::Routine Play() override;
+
+protected:
+    explicit ArrowKeyBot(std::string name) : name_(std::move(name)) {}
+    // The arrow to hold this frame: -1 left, 0 none, +1 right.
+    virtual int Steer() = 0;
+
+private:
+    std::string name_;
 };
 
 class MinigameBots {

@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/climb/DoodleJumpController.h"
 #include "game/minigames/games/climb/Platform.h"
 #include "game/minigames/games/climb/PlatformSpawner.h"
 
 namespace pofo {
-
-void ClimbBot::Configure(const Args& args) {
-    points = CountArg(args, "climb", "POINTS");
-}
 
 std::string ClimbBot::Describe() const {
     return "bot climb: climbs " + (points ? std::to_string(points) + " platforms" : std::string("until it stops"));
@@ -43,18 +38,11 @@ float ClimbBot::TargetX() {
     return best ? best->transform().position().x : me.x;
 }
 
-engine::Routine ClimbBot::Play() {
-    int held = 0;
-    for (;;) {
-        co_await engine::Wait::NextFrame();
-        DoodleJumpController* p = DoodleJumpController::instance;
-        int want = 0;
-        if (p && p->canMove && MinigameMenu::GameInputAllowed() && !ScoreReached(points)) {
-            const float dx = TargetX() - p->transform().position().x;
-            want = dx > 0.15f ? 1 : dx < -0.15f ? -1 : 0;
-        }
-        HoldArrow(held, want);
-    }
+int ClimbBot::Steer() {
+    DoodleJumpController* p = DoodleJumpController::instance;
+    if (!p || !p->canMove) return 0;
+    const float dx = TargetX() - p->transform().position().x;
+    return dx > 0.15f ? 1 : dx < -0.15f ? -1 : 0;
 }
 
 [[maybe_unused]] const bool registered =

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/blocks/PlayerMoveHorizontal.h"
 #include "game/minigames/games/food/FoodDrop.h"
 #include "game/minigames/games/food/FoodSpawner.h"
@@ -20,10 +19,6 @@ float TimeToReach(const FoodDrop& item, float pofoY) {
 }
 
 }  // namespace
-
-void FoodBot::Configure(const Args& args) {
-    points = CountArg(args, "food", "POINTS");
-}
 
 std::string FoodBot::Describe() const {
     return "bot food: catches " + (points ? std::to_string(points) + " treats" : std::string("treats until it stops"));
@@ -67,20 +62,13 @@ float FoodBot::TargetX() {
     return target;
 }
 
-engine::Routine FoodBot::Play() {
-    int held = 0;  // -1 left, +1 right
-    for (;;) {
-        co_await engine::Wait::NextFrame();
-        PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
-        int want = 0;
-        if (pofo && pofo->canMove && MinigameMenu::GameInputAllowed() && !ScoreReached(points)) {
-            const float dx = TargetX() - pofo->transform().position().x;
-            // Ease off early: the axis needs a moment to come back to rest.
-            const float brake = std::abs(pofo->movement) * 0.06f + 0.12f;
-            want = dx > brake ? 1 : dx < -brake ? -1 : 0;
-        }
-        HoldArrow(held, want);
-    }
+int FoodBot::Steer() {
+    PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
+    if (!pofo || !pofo->canMove) return 0;
+    const float dx = TargetX() - pofo->transform().position().x;
+    // Ease off early: the axis needs a moment to come back to rest.
+    const float brake = std::abs(pofo->movement) * 0.06f + 0.12f;
+    return dx > brake ? 1 : dx < -brake ? -1 : 0;
 }
 
 [[maybe_unused]] const bool registered =
