@@ -1,6 +1,7 @@
 #include "game/minigames/framework/MinigameArt.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/art/ArtKit.h"
@@ -13,6 +14,10 @@ using engine::Canvas;
 using engine::Material;
 using engine::Paint;
 using engine::Path;
+
+void FillDownward(Canvas& canvas, Vec2 area, std::vector<engine::GradientStop> stops) {
+    canvas.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, std::move(stops)));
+}
 
 namespace {
 

@@ -1,9 +1,19 @@
 #pragma once
 // The framework's own drawings: the pause glyph, the start menu's Pofo, the revive ring and
 // the bonus wash (tinted by the material's colour).
+#include <vector>
+
 #include "engine/render/Drawing.h"
+#include "engine/render/Paint.h"
+
+namespace engine {
+class Canvas;
+}  // namespace engine
 
 namespace pofo::art {
+
+// The whole `area` in a gradient from its top (offset 0) to its bottom: the skies and backdrops.
+void FillDownward(engine::Canvas& canvas, engine::Vec2 area, std::vector<engine::GradientStop> stops);
 
 const engine::Drawing& PauseIcon();
 const engine::Drawing& MinigameMascot();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -19,9 +20,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0x7CC4FF)}, {0.65f, Color::Hex(0xCDEBFF)}, {1.f, Color::Hex(0xFFF4D6)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x7CC4FF)}, {0.65f, Color::Hex(0xCDEBFF)}, {1.f, Color::Hex(0xFFF4D6)}});
     std::mt19937 rng(15);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 7; ++i) {
@@ -45,8 +44,7 @@ void Backdrop(Canvas& c, const Material&, Vec2 area) {
 void Ground(Canvas& c, const Material&, Vec2 area) {
     // area is 1 unit per pixel; the top 6 % is grass.
     const float grass = area.y * 0.06f;
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0xA8733F), Color::Hex(0x5E3A1E)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xA8733F)}, {1.f, Color::Hex(0x5E3A1E)}});
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < int(area.x / 40.f); ++i) {

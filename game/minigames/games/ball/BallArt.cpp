@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,10 +18,12 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x2A1B5E)}, {0.35f, Color::Hex(0x5A2D8C)}, {0.6f, Color::Hex(0xC0508F)},
-                          {0.8f, Color::Hex(0xFF8A6B)}, {1.f, Color::Hex(0xFFC27A)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x2A1B5E)},
+                  {0.35f, Color::Hex(0x5A2D8C)},
+                  {0.6f, Color::Hex(0xC0508F)},
+                  {0.8f, Color::Hex(0xFF8A6B)},
+                  {1.f, Color::Hex(0xFFC27A)}});
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 70; ++i) {

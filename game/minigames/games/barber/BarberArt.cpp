@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,7 +18,7 @@ const std::vector<engine::DrawingInput> kNoInputs;
 constexpr float D = 400.f;  // the face design box
 
 void Shop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0xBFE8E0), Color::Hex(0x8FD1C6)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xBFE8E0)}, {1.f, Color::Hex(0x8FD1C6)}});
     for (float x = 0.f; x < area.x; x += 90.f) c.Fill(Path::Rect({x, 0.f, 40.f, area.y * 0.7f}), palette::White.WithAlpha(0.22f));
     // The mirror behind the chair.
     Path mirror = Path::RoundedRect({area.x * 0.12f, area.y * 0.16f, area.x * 0.76f, area.y * 0.5f}, 60.f);

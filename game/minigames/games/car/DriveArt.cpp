@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 #include "game/art/Icons.h"
 #include "game/minigames/games/car/DriveHills.h"
 
@@ -32,9 +33,7 @@ Path Cloud(Vec2 c, float r) {
 }
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0x5FB8FF)}, {0.6f, Color::Hex(0xA8DCFF)}, {1.f, Color::Hex(0xE8F7FF)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x5FB8FF)}, {0.6f, Color::Hex(0xA8DCFF)}, {1.f, Color::Hex(0xE8F7FF)}});
     const Vec2 sun{area.x * 0.8f, area.y * 0.2f};
     c.Fill(Path::Circle(sun, area.y * 0.16f), Paint::Radial(sun, area.y * 0.16f, Color::Hex(0xFFF6C0, 0.6f),
                                                            Color::Hex(0xFFF6C0, 0.f)));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,9 +18,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x3A6FD8)}, {0.6f, Color::Hex(0x8FC8FF)}, {1.f, Color::Hex(0xFFD8B0)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x3A6FD8)}, {0.6f, Color::Hex(0x8FC8FF)}, {1.f, Color::Hex(0xFFD8B0)}});
 }
 
 void Clouds(Canvas& c, const Material&, Vec2 area) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,9 +18,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0x1A1040)}, {0.55f, Color::Hex(0x33206B)}, {1.f, Color::Hex(0x5B2C83)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x1A1040)}, {0.55f, Color::Hex(0x33206B)}, {1.f, Color::Hex(0x5B2C83)}});
     // A city skyline glowing along the bottom.
     std::mt19937 rng(26);
     std::uniform_real_distribution<float> u(0.f, 1.f);

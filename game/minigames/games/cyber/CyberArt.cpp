@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -19,10 +20,12 @@ constexpr Color kCyan = Color::Hex(0x38F0FF);
 constexpr Color kPink = Color::Hex(0xFF3FB4);
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x0B0624)}, {0.45f, Color::Hex(0x2A0E52)}, {0.62f, Color::Hex(0x7A1E78)},
-                          {0.66f, Color::Hex(0x1A0A3A)}, {1.f, Color::Hex(0x090318)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x0B0624)},
+                  {0.45f, Color::Hex(0x2A0E52)},
+                  {0.62f, Color::Hex(0x7A1E78)},
+                  {0.66f, Color::Hex(0x1A0A3A)},
+                  {1.f, Color::Hex(0x090318)}});
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 60; ++i)

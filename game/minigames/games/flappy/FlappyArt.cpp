@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -27,10 +28,11 @@ Path Cloud(Vec2 at, float s) {
 }
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x3FA9F5)}, {0.55f, Color::Hex(0x8FD3FF)}, {0.85f, Color::Hex(0xCFF0FF)},
-                          {1.f, Color::Hex(0xFFF2D6)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x3FA9F5)},
+                  {0.55f, Color::Hex(0x8FD3FF)},
+                  {0.85f, Color::Hex(0xCFF0FF)},
+                  {1.f, Color::Hex(0xFFF2D6)}});
     // A warm sun with a soft halo.
     c.Fill(Path::Circle({450, 210}, 150), Paint::Radial({450, 210}, 150, Color::Hex(0xFFF6C8, 0.8f), Color::Hex(0xFFF6C8, 0.f)));
     c.Fill(Path::Circle({450, 210}, 62), Paint::Linear({0, 150}, {0, 272}, Color::Hex(0xFFF8D8), Color::Hex(0xFFD66B)));

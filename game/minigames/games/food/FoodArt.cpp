@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,7 +18,7 @@ const std::vector<engine::DrawingInput> kNoInputs;
 
 void Kitchen(Canvas& c, const Material&, Vec2 area) {
     // Warm wall with soft stripes, a window with sky, a counter along the bottom.
-    c.Fill(Path::Rect({0, 0, area.x, area.y}), Paint::Linear({0, 0}, {0, area.y}, Color::Hex(0xFFE9C7), Color::Hex(0xFFD29A)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xFFE9C7)}, {1.f, Color::Hex(0xFFD29A)}});
     for (float x = 0; x < area.x; x += 60) c.Fill(Path::Rect({x, 0, 30, area.y}), Color::Hex(0xFFFFFF, 0.12f));
     const engine::RectF win{140, 170, 320, 260};
     c.Shadow(Path::RoundedRect(win, 24), Color::Hex(0x8A5A2A, 0.3f), 10.f, {0, 8});

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -16,8 +17,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Arena(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y}, {{0.f, Color::Hex(0x160D33)}, {0.5f, Color::Hex(0x2B1E5E)}, {1.f, Color::Hex(0x160D33)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x160D33)}, {0.5f, Color::Hex(0x2B1E5E)}, {1.f, Color::Hex(0x160D33)}});
     std::mt19937 rng(14);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 60; ++i) {

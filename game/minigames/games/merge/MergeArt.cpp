@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -21,9 +22,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0xFFD6E8)}, {0.5f, Color::Hex(0xFFE9D2)}, {1.f, Color::Hex(0xFFC9A8)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0xFFD6E8)}, {0.5f, Color::Hex(0xFFE9D2)}, {1.f, Color::Hex(0xFFC9A8)}});
     // Soft candy dots drifting behind the jar.
     std::mt19937 rng(13);
     std::uniform_real_distribution<float> u(0.f, 1.f);

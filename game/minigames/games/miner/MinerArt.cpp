@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -114,7 +115,7 @@ void BrokenBlock(Canvas& c, const Material&, Vec2) {
 }
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0x3B2A24), Color::Hex(0x1C1316)));
+    FillDownward(c, area, {{0.f, Color::Hex(0x3B2A24)}, {1.f, Color::Hex(0x1C1316)}});
 }
 
 void Strata(Canvas& c, const Material&, Vec2 area) {

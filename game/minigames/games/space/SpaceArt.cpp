@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,8 +18,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y}, {{0.f, Color::Hex(0x050818)}, {0.5f, Color::Hex(0x121A44)}, {1.f, Color::Hex(0x0A0C26)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x050818)}, {0.5f, Color::Hex(0x121A44)}, {1.f, Color::Hex(0x0A0C26)}});
     const std::pair<Vec2, Color> nebulae[] = {{{120, 300}, Color::Hex(0xC04BFF)}, {{480, 620}, Color::Hex(0x2FD8E0)},
                                               {{220, 860}, Color::Hex(0xFF4F9A)}};
     for (auto& [at, color] : nebulae)

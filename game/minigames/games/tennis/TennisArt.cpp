@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -20,8 +21,11 @@ const std::vector<engine::DrawingInput> kNoInputs;
 // any width; the court keeps its shape around the centre.
 void Court(Canvas& c, const Material&, Vec2 area) {
     const float k = area.y / 1920.f, cx = area.x * 0.5f;
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y}, {{0.f, Color::Hex(0x2B1E5E)}, {0.17f, Color::Hex(0x4B2E83)}, {0.18f, Color::Hex(0x3E8E5A)}, {1.f, Color::Hex(0x2F7A4A)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x2B1E5E)},
+                  {0.17f, Color::Hex(0x4B2E83)},
+                  {0.18f, Color::Hex(0x3E8E5A)},
+                  {1.f, Color::Hex(0x2F7A4A)}});
     // The stands: rows of little heads in the crowd's colours.
     std::mt19937 rng(10);
     std::uniform_real_distribution<float> u(0.f, 1.f);
