@@ -50,4 +50,10 @@ void ArcadePlayer::DeactivateShield() {
     if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound("boost");
 }
 
+bool ArcadePlayer::UseShield() {
+    if (!hasShield) return false;
+    DeactivateShield();
+    return true;
+}
+
 }  // namespace pofo

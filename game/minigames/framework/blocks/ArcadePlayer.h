@@ -25,6 +25,8 @@ public:
     void Shield();
     // The shield took a hit: gone, its icon cleared, with a shake and a sound.
     void DeactivateShield();
+    // Drops a shield that is up (true), for a hit that would end the game.
+    bool UseShield();
     bool dead() const { return dead_; }
 
     void Awake() override;

@@ -17,12 +17,6 @@ void TapRunner::Lose() {
     MinigameMenu::GameOver();
 }
 
-bool TapRunner::UseShield() {
-    if (!hasShield) return false;
-    DeactivateShield();
-    return true;
-}
-
 bool TapRunner::CheckBounds() {
     const float y = transform().position().y;
     if (y >= minY && y <= maxY) return false;

@@ -19,8 +19,6 @@ public:
     // Die and open the game-over panel, once.
     void Lose();
     void ActivateShield() { Shield(); }
-    // Drops a shield that is up (true), for a hit that would end the game.
-    bool UseShield();
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
