@@ -75,21 +75,15 @@ TEST_F(Cyber, ARunnerKnockedOutOfTheLanesBandEndsTheGame) {
 
 TEST_F(Cyber, ARevivedRunnerRunsOnInItsLaneAndScoresAgain) {
     CyberSpawner::instance->StartSpawning();
-    auto& bot = GameObject::Create("Bot").AddComponent<CyberBot>();
-    bot.points = 3;
-    ASSERT_TRUE(RunUntil([] { return Phase() == "revive"; }, 40));
-    const int before = Score();
-    EXPECT_GE(before, 3);
-    GameObject::Destroy(&bot.gameObject());
-    Revive();
+    const int before = LoseWithBotAndRevive<CyberBot>(3, 40);
+    ASSERT_GE(before, 3);
     EXPECT_EQ(Phase(), "none");
     EXPECT_FALSE(runner->dead());
     EXPECT_TRUE(runner->FinishedTransition);
     EXPECT_NEAR(runner->transform().position().y, runner->lanes[size_t(runner->currentLane)]->position().y, 1e-3);
     EXPECT_EQ(CyberSpawner::instance->itemPool.outCount(), 0);
     const float x = runner->transform().position().x;
-    GameObject::Create("Bot2").AddComponent<CyberBot>().points = before + 3;
-    EXPECT_TRUE(RunUntil([&] { return Score() >= before + 3; }, 40));
+    EXPECT_TRUE(BotScores<CyberBot>(before + 3, 40));
     EXPECT_GT(runner->transform().position().x, x + 10);
 }
 

@@ -91,8 +91,7 @@ TEST_F(Food, FourMissesEndTheGameAndAReviveRefillsTheHearts) {
     EXPECT_EQ(Hearts(), 4);
     EXPECT_TRUE(pofo->canMove);
     EXPECT_EQ(FoodSpawner::instance->itemPool.outCount(), 0);
-    GameObject::Create("Bot").AddComponent<FoodBot>().points = 5;
-    EXPECT_TRUE(RunUntil([this] { return Score() >= 5; }, 30));
+    EXPECT_TRUE(BotScores<FoodBot>(5, 30));
 }
 
 }  // namespace

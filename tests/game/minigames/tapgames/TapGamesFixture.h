@@ -23,6 +23,24 @@ struct TapGame : MinigameFixture {
     void Revive();
     static std::string Phase() { return GameOverPanel::instance ? GameOverPanel::instance->phase() : "none"; }
 
+    // A bot stopping at `stopAt` plays until the game is lost (within `seconds`), then goes and
+    // the revive is paid: the score it was lost at, or -1 when it was not lost.
+    template <class Bot>
+    int LoseWithBotAndRevive(int stopAt, double seconds, int Bot::*stop = &Bot::points) {
+        auto& bot = GameObject::Create("Bot").AddComponent<Bot>();
+        bot.*stop = stopAt;
+        if (!RunUntil([] { return Phase() == "revive"; }, seconds)) return -1;
+        const int score = GameplayStats::instance->score;
+        GameObject::Destroy(&bot.gameObject());
+        Revive();
+        return score;
+    }
+    // A bot plays on to `points`: true when the score gets there within `seconds`.
+    template <class Bot>
+    static bool BotScores(int points, double seconds, int Bot::*stop = &Bot::points) {
+        GameObject::Create("Bot").AddComponent<Bot>().*stop = points;
+        return RunUntil([points] { return GameplayStats::instance->score >= points; }, seconds);
+    }
     // The game's spawner stopped and all it put out taken back: each test places its own.
     template <class Spawner>
     static void ClearField() {
