@@ -10,6 +10,14 @@ namespace engine {
 class Canvas;
 }  // namespace engine
 
+// Defines `const engine::Drawing& Name()`: the picture `paint` draws at `w` x `h`, made once
+// and the same whatever the material (it reads no inputs).
+#define POFO_MINIGAME_DRAWING(Name, key, w, h, paint)                                             \
+    const engine::Drawing& Name() {                                                               \
+        static const engine::Drawing d{key, {w, h}, paint, std::vector<engine::DrawingInput>{}};  \
+        return d;                                                                                 \
+    }
+
 namespace pofo::art {
 
 // The whole `area` in a gradient from its top (offset 0) to its bottom: the skies and backdrops.

@@ -167,22 +167,10 @@ void BombIcon(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& AngryBackdrop() {
-    static const engine::Drawing d{"angry/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryGround() {
-    static const engine::Drawing d{"angry/ground", {0.f, 0.f}, Ground, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngrySling() {
-    static const engine::Drawing d{"angry/sling", {256.f, 500.f}, Sling, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryBand() {
-    static const engine::Drawing d{"angry/band", {0.f, 0.f}, Band, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(AngryBackdrop, "angry/backdrop", 0.f, 0.f, Backdrop)
+POFO_MINIGAME_DRAWING(AngryGround, "angry/ground", 0.f, 0.f, Ground)
+POFO_MINIGAME_DRAWING(AngrySling, "angry/sling", 256.f, 500.f, Sling)
+POFO_MINIGAME_DRAWING(AngryBand, "angry/band", 0.f, 0.f, Band)
 const engine::Drawing& AngryBlock(std::string_view kind, bool cracked) {
     static const std::vector<engine::Drawing> all = [] {
         std::vector<engine::Drawing> v;
@@ -205,25 +193,10 @@ const engine::Drawing& AngryTarget(int face) {
                                        kNoInputs};
     return face == 1 ? quimo : fenko;
 }
-const engine::Drawing& AngryDot() {
-    static const engine::Drawing d{"angry/dot", {0.f, 0.f}, Dot, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryStickRing() {
-    static const engine::Drawing d{"angry/stick-ring", {256.f, 256.f}, StickRing, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryStickKnob() {
-    static const engine::Drawing d{"angry/stick-knob", {256.f, 256.f}, StickKnob, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngrySpeedIcon() {
-    static const engine::Drawing d{"angry/speed-icon", {256.f, 256.f}, SpeedIcon, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryBombIcon() {
-    static const engine::Drawing d{"angry/bomb-icon", {256.f, 256.f}, BombIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(AngryDot, "angry/dot", 0.f, 0.f, Dot)
+POFO_MINIGAME_DRAWING(AngryStickRing, "angry/stick-ring", 256.f, 256.f, StickRing)
+POFO_MINIGAME_DRAWING(AngryStickKnob, "angry/stick-knob", 256.f, 256.f, StickKnob)
+POFO_MINIGAME_DRAWING(AngrySpeedIcon, "angry/speed-icon", 256.f, 256.f, SpeedIcon)
+POFO_MINIGAME_DRAWING(AngryBombIcon, "angry/bomb-icon", 256.f, 256.f, BombIcon)
 
 }  // namespace pofo::art

@@ -15,8 +15,6 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Sky(Canvas& c, const Material&, Vec2 area) {
     FillDownward(c, area,
                  {{0.f, Color::Hex(0x2A1B5E)},
@@ -91,21 +89,9 @@ void Block(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& BallSky() {
-    static const engine::Drawing d{"ball/sky", {600.f, 1040.f}, Sky, kNoInputs};
-    return d;
-}
-const engine::Drawing& BallTrack() {
-    static const engine::Drawing d{"ball/track", {604.f, 300.f}, Track, kNoInputs};
-    return d;
-}
-const engine::Drawing& BallBlockShort() {
-    static const engine::Drawing d{"ball/block-short", {90.f, 120.f}, Block, kNoInputs};
-    return d;
-}
-const engine::Drawing& BallBlockTall() {
-    static const engine::Drawing d{"ball/block-tall", {90.f, 240.f}, Block, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(BallSky, "ball/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(BallTrack, "ball/track", 604.f, 300.f, Track)
+POFO_MINIGAME_DRAWING(BallBlockShort, "ball/block-short", 90.f, 120.f, Block)
+POFO_MINIGAME_DRAWING(BallBlockTall, "ball/block-tall", 90.f, 240.f, Block)
 
 }  // namespace pofo::art

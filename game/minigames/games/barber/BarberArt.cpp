@@ -152,14 +152,8 @@ void Razor(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& BarberShop() {
-    static const engine::Drawing d{"barber/shop", {0.f, 0.f}, Shop, kNoInputs};
-    return d;
-}
-const engine::Drawing& BarberChair() {
-    static const engine::Drawing d{"barber/chair", {400.f, 400.f}, Chair, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(BarberShop, "barber/shop", 0.f, 0.f, Shop)
+POFO_MINIGAME_DRAWING(BarberChair, "barber/chair", 400.f, 400.f, Chair)
 const engine::Drawing& BarberHead(int character) {
     static const engine::Drawing fenko{"barber/head-fenko", {D, D}, FenkoHead, kNoInputs};
     static const engine::Drawing quimo{"barber/head-quimo", {D, D}, QuimoHead, kNoInputs};
@@ -185,9 +179,6 @@ const engine::Drawing& BarberHair(int character) {
     static const engine::Drawing quimo{"barber/hair-quimo", {D, D}, QuimoHair, kNoInputs};
     return character == 1 ? quimo : fenko;
 }
-const engine::Drawing& BarberRazor() {
-    static const engine::Drawing d{"barber/razor", {120.f, 200.f}, Razor, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(BarberRazor, "barber/razor", 120.f, 200.f, Razor)
 
 }  // namespace pofo::art

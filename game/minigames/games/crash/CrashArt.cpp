@@ -15,8 +15,6 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
     FillDownward(c, area, {{0.f, Color::Hex(0x1A1040)}, {0.55f, Color::Hex(0x33206B)}, {1.f, Color::Hex(0x5B2C83)}});
     // A city skyline glowing along the bottom.
@@ -56,14 +54,8 @@ void Board(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& CrashBackdrop() {
-    static const engine::Drawing d{"crash/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(CrashBackdrop, "crash/backdrop", 0.f, 0.f, Backdrop)
 
-const engine::Drawing& CrashBoard() {
-    static const engine::Drawing d{"crash/board", {0.f, 0.f}, Board, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(CrashBoard, "crash/board", 0.f, 0.f, Board)
 
 }  // namespace pofo::art

@@ -15,7 +15,6 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
 constexpr Color kCyan = Color::Hex(0x38F0FF);
 constexpr Color kPink = Color::Hex(0xFF3FB4);
 
@@ -111,17 +110,11 @@ void Board(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-#define POFO_CYBER_DRAWING(Name, key, w, h, fn)                                  \
-    const engine::Drawing& Name() {                                              \
-        static const engine::Drawing d{key, {w, h}, fn, kNoInputs};              \
-        return d;                                                                \
-    }
-
-POFO_CYBER_DRAWING(CyberSky, "cyber/sky", 600.f, 1040.f, Sky)
-POFO_CYBER_DRAWING(CyberSkyline, "cyber/skyline", 600.f, 500.f, Skyline)
-POFO_CYBER_DRAWING(CyberRail, "cyber/rail", 600.f, 40.f, Rail)
-POFO_CYBER_DRAWING(CyberDrone, "cyber/drone", 100.f, 100.f, Drone)
-POFO_CYBER_DRAWING(CyberVisor, "cyber/visor", 120.f, 50.f, Visor)
-POFO_CYBER_DRAWING(CyberBoard, "cyber/board", 120.f, 40.f, Board)
+POFO_MINIGAME_DRAWING(CyberSky, "cyber/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(CyberSkyline, "cyber/skyline", 600.f, 500.f, Skyline)
+POFO_MINIGAME_DRAWING(CyberRail, "cyber/rail", 600.f, 40.f, Rail)
+POFO_MINIGAME_DRAWING(CyberDrone, "cyber/drone", 100.f, 100.f, Drone)
+POFO_MINIGAME_DRAWING(CyberVisor, "cyber/visor", 120.f, 50.f, Visor)
+POFO_MINIGAME_DRAWING(CyberBoard, "cyber/board", 120.f, 40.f, Board)
 
 }  // namespace pofo::art

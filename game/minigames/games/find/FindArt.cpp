@@ -178,14 +178,8 @@ std::vector<const engine::Drawing*> FindBackgrounds() {
     return {&candy, &garden, &toys, &confetti};
 }
 
-const engine::Drawing& FindTopBar() {
-    static const engine::Drawing d{"find/topbar", {0.f, 0.f}, TopBar, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(FindTopBar, "find/topbar", 0.f, 0.f, TopBar)
 
-const engine::Drawing& FindViewfinder() {
-    static const engine::Drawing d{"find/viewfinder", {0.f, 0.f}, Viewfinder, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(FindViewfinder, "find/viewfinder", 0.f, 0.f, Viewfinder)
 
 }  // namespace pofo::art

@@ -16,8 +16,6 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 Path Cloud(Vec2 at, float s) {
     Path p;
     p.Append(Path::Circle({at.x, at.y}, 34 * s));
@@ -121,25 +119,10 @@ void Wing(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& FlappySky() {
-    static const engine::Drawing d{"flappy/sky", {600.f, 1040.f}, Sky, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyHills() {
-    static const engine::Drawing d{"flappy/hills", {604.f, 320.f}, Hills, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyGround() {
-    static const engine::Drawing d{"flappy/ground", {604.f, 140.f}, Ground, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyPipe() {
-    static const engine::Drawing d{"flappy/pipe", {140.f, 1200.f}, Pipe, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyWing() {
-    static const engine::Drawing d{"flappy/wing", {70.f, 50.f}, Wing, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(FlappySky, "flappy/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(FlappyHills, "flappy/hills", 604.f, 320.f, Hills)
+POFO_MINIGAME_DRAWING(FlappyGround, "flappy/ground", 604.f, 140.f, Ground)
+POFO_MINIGAME_DRAWING(FlappyPipe, "flappy/pipe", 140.f, 1200.f, Pipe)
+POFO_MINIGAME_DRAWING(FlappyWing, "flappy/wing", 70.f, 50.f, Wing)
 
 }  // namespace pofo::art

@@ -97,18 +97,9 @@ void EnemyBase(Canvas& c, const Material&, Vec2 area) { Base(c, area, Color::Hex
 
 }  // namespace
 
-const engine::Drawing& HockeyArena() {
-    static const engine::Drawing d{"hockey/arena", {0.f, 0.f}, Arena, kNoInputs};
-    return d;
-}
-const engine::Drawing& HockeyTable() {
-    static const engine::Drawing d{"hockey/table", {1060.f, 1780.f}, Table, kNoInputs};
-    return d;
-}
-const engine::Drawing& HockeyPuckPicture() {
-    static const engine::Drawing d{"hockey/puck", {100.f, 100.f}, Puck, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(HockeyArena, "hockey/arena", 0.f, 0.f, Arena)
+POFO_MINIGAME_DRAWING(HockeyTable, "hockey/table", 1060.f, 1780.f, Table)
+POFO_MINIGAME_DRAWING(HockeyPuckPicture, "hockey/puck", 100.f, 100.f, Puck)
 const engine::Drawing& HockeyPaddleBase(bool player) {
     static const engine::Drawing mine{"hockey/base-player", {100.f, 100.f}, PlayerBase, kNoInputs};
     static const engine::Drawing theirs{"hockey/base-enemy", {100.f, 100.f}, EnemyBase, kNoInputs};

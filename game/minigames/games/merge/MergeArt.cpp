@@ -212,15 +212,9 @@ void DoubleIcon(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& MergeBackdrop() {
-    static const engine::Drawing d{"merge/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeBackdrop, "merge/backdrop", 0.f, 0.f, Backdrop)
 
-const engine::Drawing& MergeJar() {
-    static const engine::Drawing d{"merge/jar", {560.f, 860.f}, Jar, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeJar, "merge/jar", 560.f, 860.f, Jar)
 
 const engine::Drawing& MergeCreature(int level) {
     static const std::vector<engine::Drawing> all = [] {
@@ -233,24 +227,12 @@ const engine::Drawing& MergeCreature(int level) {
     return all[std::size_t(std::clamp(level, 0, kMergeCreatureLooks - 1))];
 }
 
-const engine::Drawing& MergeGuide() {
-    static const engine::Drawing d{"merge/guide", {0.f, 0.f}, Guide, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeGuide, "merge/guide", 0.f, 0.f, Guide)
 
-const engine::Drawing& MergeMiniIcon() {
-    static const engine::Drawing d{"merge/mini-icon", {256.f, 256.f}, MiniIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeMiniIcon, "merge/mini-icon", 256.f, 256.f, MiniIcon)
 
-const engine::Drawing& MergeSkipIcon() {
-    static const engine::Drawing d{"merge/skip-icon", {256.f, 256.f}, SkipIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeSkipIcon, "merge/skip-icon", 256.f, 256.f, SkipIcon)
 
-const engine::Drawing& MergeDoubleIcon() {
-    static const engine::Drawing d{"merge/double-icon", {256.f, 256.f}, DoubleIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeDoubleIcon, "merge/double-icon", 256.f, 256.f, DoubleIcon)
 
 }  // namespace pofo::art

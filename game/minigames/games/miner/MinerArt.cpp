@@ -206,33 +206,12 @@ const engine::Drawing& MinerBrokenBlock(int type) {
     return d[type < 0 || type > 5 ? 0 : type];
 }
 
-const engine::Drawing& MinerBackdrop() {
-    static const engine::Drawing d{"miner/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerStrata() {
-    static const engine::Drawing d{"miner/strata", {0.f, 0.f}, Strata, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerSurface() {
-    static const engine::Drawing d{"miner/surface", {0.f, 0.f}, Surface, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerPickaxe() {
-    static const engine::Drawing d{"miner/pickaxe", {200.f, 240.f}, Pickaxe, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerBlast() {
-    static const engine::Drawing d{"miner/blast", {512.f, 512.f}, Blast, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerFuseRing() {
-    static const engine::Drawing d{"miner/fuseRing", {256.f, 256.f}, FuseRing, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerTntIcon() {
-    static const engine::Drawing d{"miner/tntIcon", {128.f, 128.f}, TntIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MinerBackdrop, "miner/backdrop", 0.f, 0.f, Backdrop)
+POFO_MINIGAME_DRAWING(MinerStrata, "miner/strata", 0.f, 0.f, Strata)
+POFO_MINIGAME_DRAWING(MinerSurface, "miner/surface", 0.f, 0.f, Surface)
+POFO_MINIGAME_DRAWING(MinerPickaxe, "miner/pickaxe", 200.f, 240.f, Pickaxe)
+POFO_MINIGAME_DRAWING(MinerBlast, "miner/blast", 512.f, 512.f, Blast)
+POFO_MINIGAME_DRAWING(MinerFuseRing, "miner/fuseRing", 256.f, 256.f, FuseRing)
+POFO_MINIGAME_DRAWING(MinerTntIcon, "miner/tntIcon", 128.f, 128.f, TntIcon)
 
 }  // namespace pofo::art

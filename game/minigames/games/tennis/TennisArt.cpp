@@ -133,26 +133,14 @@ void Marker(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& TennisCourt() {
-    static const engine::Drawing d{"tennis/court", {0.f, 0.f}, Court, kNoInputs};
-    return d;
-}
-const engine::Drawing& TennisNet() {
-    static const engine::Drawing d{"tennis/net", {0.f, 0.f}, Net, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(TennisCourt, "tennis/court", 0.f, 0.f, Court)
+POFO_MINIGAME_DRAWING(TennisNet, "tennis/net", 0.f, 0.f, Net)
 const engine::Drawing& TennisRacketPicture(bool player) {
     static const engine::Drawing mine{"tennis/racket-player", {200.f, 260.f}, PlayerRacket, kNoInputs};
     static const engine::Drawing theirs{"tennis/racket-enemy", {200.f, 260.f}, EnemyRacket, kNoInputs};
     return player ? mine : theirs;
 }
-const engine::Drawing& TennisBallPicture() {
-    static const engine::Drawing d{"tennis/ball", {100.f, 100.f}, Ball, kNoInputs};
-    return d;
-}
-const engine::Drawing& TennisMarker() {
-    static const engine::Drawing d{"tennis/marker", {200.f, 200.f}, Marker, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(TennisBallPicture, "tennis/ball", 100.f, 100.f, Ball)
+POFO_MINIGAME_DRAWING(TennisMarker, "tennis/marker", 200.f, 200.f, Marker)
 
 }  // namespace pofo::art
