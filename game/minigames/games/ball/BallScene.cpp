@@ -14,7 +14,6 @@
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
-#include "game/minigames/framework/blocks/Decorations.h"
 #include "game/minigames/framework/blocks/InputBuffer.h"
 #include "game/minigames/games/ball/BallArt.h"
 #include "game/minigames/games/ball/BallController.h"

@@ -13,7 +13,6 @@
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
-#include "game/minigames/framework/blocks/Decorations.h"
 #include "game/minigames/games/flappy/FlappyArt.h"
 #include "game/minigames/games/flappy/FlappyController.h"
 #include "game/minigames/games/flappy/FlappySpawner.h"
