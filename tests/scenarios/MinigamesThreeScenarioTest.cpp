@@ -13,6 +13,12 @@ using namespace minigamescript;
 
 namespace {
 
+// The two-player games open in two-player mode until the player picks one: the switch under
+// the card, then Play.
+std::string OnePlayer(int id, const std::string& scene) {
+    return OpenMinigame(id, scene) + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
+}
+
 // `bot` started (a console command line), a screenshot `shotAt` seconds in, `more` seconds
 // on, then the game's own state and the panel's.
 std::string BotPlays(const std::string& bot, const char* shotAt, const std::string& shot, const char* more,
@@ -51,9 +57,7 @@ screenshot )" + shot + R"(
 
 namespace {
 
-// Pofo Tennis opens in two-player mode until the player picks one; the switch under the card.
-const std::string kTennisOnePlayer =
-    OpenMinigame(10, "PofoTennis") + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
+const std::string kTennisOnePlayer = OnePlayer(10, "PofoTennis");
 
 TEST(MinigamesThreeScenario, TennisTheBotReturnsFifteenBallsAndThenIdlingLoses) {
     auto dir = TempDir("tennis-bot");
@@ -101,8 +105,7 @@ console tennis
 
 namespace {
 
-const std::string kHockeyOnePlayer =
-    OpenMinigame(14, "PofoHockey") + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
+const std::string kHockeyOnePlayer = OnePlayer(14, "PofoHockey");
 
 TEST(MinigamesThreeScenario, HockeyTheBotScoresWithinTwoMinutes) {
     auto dir = TempDir("hockey-bot");
