@@ -46,7 +46,7 @@ public:
 };
 
 void Entry(GameObject& page, PetSpecie specie, const PetSO& base, const LegendaryPet* legend, int slot) {
-    const float x = -345.f + float(slot % 4) * 230.f, y = 230.f - float(slot / 4) * 410.f;
+    const float x = -345.f + float(slot % 4) * 230.f, y = 330.f - float(slot / 4) * 410.f;
     const std::string name = legend ? "Pet_" + legend->metallicTex + "_" + std::string(TypeName(base.petType)) : base.assetName;
     RectTransform& card = Place(page, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {214, 390});
     PanelImage(card.gameObject(), Color::Hex(0xE9E4FF), 32.f);
@@ -107,9 +107,15 @@ GameObject& BuildCollectionScreen(GameObject& canvas, const PetCatalogue& cat) {
 GameObject& BuildAccessoryScreen(GameObject& canvas, const PetCatalogue& cat) {
     GameObject& panel = CompanionPanel(canvas, "PetAccessories", "ACCESORIOS");
     auto& title = panel.AddComponent<ChangeTitleByMascot>();
-    title.title = panel.transform().Find("Title")->gameObject().GetComponentInChildren<engine::ui::Text>();
-    title.format = "ACCESORIOS DE %mascot";
-    GameObject& items = Place(panel, "Items", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {900, 1200}).gameObject();
+    title.title = panel.transform().Find("Title")->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+    title.format = "ACCESORIOS DE\n%mascot";
+    // Two lines: the companion's name may be long.
+    if (auto* rt = RectTransform::Of(title.title->gameObject())) {
+        rt->SetSizeDelta({760, 150});
+        rt->SetAnchoredPosition({0, -20});
+    }
+    title.title->fontSize = title.title->maxSize = 58.f;
+    GameObject& items = Place(panel, "Items", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {900, 1200}).gameObject();
     for (size_t i = 0; i < cat.accessories.size() && int(i) < art::kPetAccessoryCount; ++i) {
         const MascotAccessory& a = cat.accessories[i];
         const float x = i % 2 == 0 ? -215.f : 215.f, y = 390.f - float(i / 2) * 400.f;

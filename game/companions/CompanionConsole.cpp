@@ -77,6 +77,10 @@ std::string LootboxCommand(const Console::Args& a) {
     if (box->phase() != OpenLootbox::Phase::Closed) {
         const PetSO* w = box->winnerInd >= 0 && box->winnerInd < int(box->pets.size()) ? &box->pets[size_t(box->winnerInd)] : nullptr;
         out += " rarity=" + (shown && box->petCategory ? "\"" + box->petCategory->text() + "\"" : std::string("hidden"));
+        if (shown && box->petCategory) {
+            const engine::Color c = box->petCategory->color;
+            out += " colour=" + FormatFixed(c.r, 3) + "," + FormatFixed(c.g, 3) + "," + FormatFixed(c.b, 3);
+        }
         out += " name=" + (shown && box->petName ? "\"" + box->petName->text() + "\"" : std::string("hidden"));
         out += " winner=" + std::string(w ? w->assetName : "none") + " redraw=" + (box->canRespin ? "1" : "0");
     }

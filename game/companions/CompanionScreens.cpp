@@ -87,6 +87,8 @@ GameObject& BuildCrateShop(GameObject& canvas, const PetCatalogue& cat) {
     GameObject& panel = CompanionPanel(canvas, "PetShop", "MASCOTAS");
     GameObject& root = *panel.parentObject();
     auto& buttons = root.AddComponent<DisableMascotStoreButton>();
+    // The shop starts hidden, before its own Awake; a crate brought back at start needs it.
+    DisableMascotStoreButton::instance = &buttons;
     RectTransform& hint = Place(panel, "Hint", {0.5f, 1}, {0.5f, 1}, {0, -130}, {820, 60});
     Label(hint.gameObject(), "¡Abre una caja y adopta un amigo para Pofo!", Style(36, colors::Ink, false));
     GameObject& offers = Place(panel, "Offers", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {900, 1200}).gameObject();
