@@ -8,6 +8,8 @@
 #include "game/companions/CompanionArt.h"
 #include "game/companions/CompanionConsole.h"
 #include "game/companions/CompanionScreens.h"
+#include "game/companions/MascotLootboxCrate.h"
+#include "game/companions/OpenLootbox.h"
 #include "game/companions/PetAccesories.h"
 #include "game/companions/PetAnimation.h"
 #include "game/companions/PetAppereance.h"
@@ -90,6 +92,9 @@ void FollowTheRig(PetFollowPlayer& follow) {
 
 void InstallCompanions(GameObject& canvas) {
     const PetCatalogue& cat = PetCatalogue::Shipped();
+    // A launch after a crash finds the last run's objects gone without their tear-down.
+    MascotLootboxCrate::instance = nullptr;
+    OpenLootbox::instance = nullptr;
     PetFollowPlayer& follow = BuildCompanion(cat);
     FollowTheRig(follow);
     // Out exactly when a companion is, and no crate waits to be opened.
