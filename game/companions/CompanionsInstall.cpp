@@ -33,14 +33,14 @@ PetFollowPlayer& BuildCompanion(const PetCatalogue& cat) {
     auto& sr = body.AddComponent<engine::SpriteRenderer>();
     sr.size = {art::kPetWorldSize, art::kPetWorldSize};
     sr.pivot = {0.5f, 0.f};
-    // Behind Pofo, who may be carried over it.
-    sr.sortingOrder = 5;
+    // In front of Pofo's side: the companion stands nearer the camera.
+    sr.sortingOrder = 30;
     auto& acs = root.AddComponent<PetAccesories>();
     for (int i = 0; i < art::kPetAccessoryCount; ++i) {
         GameObject& a = GameObject::Create("Accessory" + std::to_string(i), &body.transform());
         auto& asr = a.AddComponent<engine::SpriteRenderer>();
         asr.drawing = std::shared_ptr<const engine::Drawing>(std::shared_ptr<void>(), &art::PetAccessory(i));
-        asr.sortingOrder = 6;
+        asr.sortingOrder = 31;
         a.SetActive(false);
         acs.accesories.push_back(&a);
     }

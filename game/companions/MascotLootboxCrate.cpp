@@ -30,7 +30,7 @@ MascotLootboxCrate& MascotLootboxCrate::DropNearCompanion(PetSpecie specie, bool
     auto& sr = g.AddComponent<engine::SpriteRenderer>();
     sr.size = {kWidth, kWidth};
     sr.pivot = {0.5f, 0.f};
-    sr.sortingOrder = 9;
+    sr.sortingOrder = 29;
     auto& crate = g.AddComponent<MascotLootboxCrate>();
     crate.rend = &sr;
     crate.currentSpecie = specie;
