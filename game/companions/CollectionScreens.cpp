@@ -24,14 +24,6 @@ using namespace pofo::ui;
 
 namespace {
 
-LabelStyle Style(float size, Color color = engine::colors::White, bool outline = true) {
-    LabelStyle s;
-    s.size = size;
-    s.color = color;
-    s.outline = outline;
-    return s;
-}
-
 // The tab pages: exactly one shows.
 class PetTabs : public engine::Component {
 public:

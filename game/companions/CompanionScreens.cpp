@@ -31,14 +31,6 @@ public:
     void OnEnable() override { transform().SetAsLastSibling(); }
 };
 
-LabelStyle Style(float size, Color color = engine::colors::White, bool outline = true) {
-    LabelStyle s;
-    s.size = size;
-    s.color = color;
-    s.outline = outline;
-    return s;
-}
-
 // A price on a button: the coin and the number.
 void PriceFace(GameObject& button, int price) {
     RectTransform& coin = Place(button, "Coin", {0, 0.5f}, {0, 0.5f}, {18, 4}, {56, 56});
@@ -68,6 +60,14 @@ void CrateCard(GameObject& offers, const MascotDesignCrate& d, int slot, Disable
 }
 
 }  // namespace
+
+LabelStyle Style(float size, Color color, bool outline) {
+    LabelStyle s;
+    s.size = size;
+    s.color = color;
+    s.outline = outline;
+    return s;
+}
 
 GameObject& CompanionPanel(GameObject& canvas, const std::string& rootName, const std::string& title) {
     GameObject& root = Fill(canvas, rootName).gameObject();

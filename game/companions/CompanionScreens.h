@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/companions/PetCatalogue.h"
+#include "game/ui/UiKit.h"
 
 namespace engine {
 class GameObject;
@@ -31,4 +32,6 @@ namespace pofo {
 // A dimmed full-screen root named `rootName` with a cream panel, its title and a close button;
 // returns the panel. The root starts hidden and lies over everything built before it.
 engine::GameObject& CompanionPanel(engine::GameObject& canvas, const std::string& rootName, const std::string& title);
+// The screens' label look: a size, a colour and the outline for text over art.
+ui::LabelStyle Style(float size, engine::Color color = engine::colors::White, bool outline = true);
 }  // namespace pofo

@@ -24,9 +24,38 @@ using engine::GameObject;
 
 namespace {
 
+void FollowTheRig(PetFollowPlayer& follow) {
+    // The scene is still being built: components have not woken, so the rig is found by name.
+    GameObject* rigObject = GameObject::Find("RoomRig");
+    RoomChanging* rig = rigObject ? rigObject->GetComponent<RoomChanging>() : nullptr;
+    if (!rig) {
+        engine::Log::Warning("No room rig: the companion stays in the first room");
+        return;
+    }
+    if (int(follow.petRoomPos.size()) != rig->roomCount())
+        engine::Log::Warning("companions/spots.json has " + std::to_string(follow.petRoomPos.size()) + " rooms, the house " +
+                             std::to_string(rig->roomCount()) + "; the others use the default spots");
+    follow.roomCentreX = [rig](int room) { return rig->RoomX(room); };
+    PetFollowPlayer* f = &follow;
+    auto place = rig->placeFollower;
+    rig->placeFollower = [place, f](int room, bool left) {
+        if (place) place(room, left);
+        f->InstantPosition(room, left);
+    };
+    auto walk = rig->followToRoom;
+    rig->followToRoom = [walk, f](int room, bool left) {
+        if (walk) walk(room, left);
+        // A hidden companion just moves along, ready where Pofo is when it comes out.
+        if (f->gameObject().activeSelf()) f->PetFollowToRoom(room, left);
+        else f->InstantPosition(room, left);
+    };
+}
+
+}  // namespace
+
 // The companion in the world: Companion (follower, look, accessories) / Scaler / Body (the
 // drawing, bobbing) / Accessory<i>.
-PetFollowPlayer& BuildCompanion(const PetCatalogue& cat) {
+PetFollowPlayer& BuildCompanionObject(const PetCatalogue& cat) {
     GameObject& root = GameObject::Create("Companion");
     GameObject& scaler = GameObject::Create("Scaler", &root.transform());
     GameObject& body = GameObject::Create("Body", &scaler.transform());
@@ -61,41 +90,12 @@ PetFollowPlayer& BuildCompanion(const PetCatalogue& cat) {
     return follow;
 }
 
-void FollowTheRig(PetFollowPlayer& follow) {
-    // The scene is still being built: components have not woken, so the rig is found by name.
-    GameObject* rigObject = GameObject::Find("RoomRig");
-    RoomChanging* rig = rigObject ? rigObject->GetComponent<RoomChanging>() : nullptr;
-    if (!rig) {
-        engine::Log::Warning("No room rig: the companion stays in the first room");
-        return;
-    }
-    if (int(follow.petRoomPos.size()) != rig->roomCount())
-        engine::Log::Warning("companions/spots.json has " + std::to_string(follow.petRoomPos.size()) + " rooms, the house " +
-                             std::to_string(rig->roomCount()) + "; the others use the default spots");
-    follow.roomCentreX = [rig](int room) { return rig->RoomX(room); };
-    PetFollowPlayer* f = &follow;
-    auto place = rig->placeFollower;
-    rig->placeFollower = [place, f](int room, bool left) {
-        if (place) place(room, left);
-        f->InstantPosition(room, left);
-    };
-    auto walk = rig->followToRoom;
-    rig->followToRoom = [walk, f](int room, bool left) {
-        if (walk) walk(room, left);
-        // A hidden companion just moves along, ready where Pofo is when it comes out.
-        if (f->gameObject().activeSelf()) f->PetFollowToRoom(room, left);
-        else f->InstantPosition(room, left);
-    };
-}
-
-}  // namespace
-
 void InstallCompanions(GameObject& canvas) {
     const PetCatalogue& cat = PetCatalogue::Shipped();
     // A launch after a crash finds the last run's objects gone without their tear-down.
     MascotLootboxCrate::instance = nullptr;
     OpenLootbox::instance = nullptr;
-    PetFollowPlayer& follow = BuildCompanion(cat);
+    PetFollowPlayer& follow = BuildCompanionObject(cat);
     FollowTheRig(follow);
     // Out exactly when a companion is, and no crate waits to be opened.
     follow.gameObject().SetActive(PetAppereance::instance->isOut() && !PetKeys::PendingCrate());

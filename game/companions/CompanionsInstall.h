@@ -7,5 +7,13 @@ class GameObject;
 }
 
 namespace pofo {
+
+class PetCatalogue;
+class PetFollowPlayer;
+
 void InstallCompanions(engine::GameObject& canvas);
-}
+// The companion in the world, with its follower, look, walk and accessories (hidden or shown by
+// the caller; not yet following any rig).
+PetFollowPlayer& BuildCompanionObject(const PetCatalogue& catalogue);
+
+}  // namespace pofo

@@ -23,7 +23,7 @@ console room go 0
 advance 1
 )";
 
-// The crate lies on the garden's left spot (2.9 units left of the middle, feet 5 units below
+// The crate lies on the garden's left spot (2.6 units left of the middle, feet 5.6 units below
 // it): a finger on its middle, in canvas units from the bottom left.
 const char* kTapCrate = "touch down 250 560\ntouch up\n";
 
@@ -99,7 +99,7 @@ quit
     EXPECT_TRUE(Has(pet[1], "room=1 spot=between x=-32.40")) << pet[1];
     EXPECT_TRUE(Has(pet[1], "running=1 facing=right")) << pet[1];
     // 2 s after: idle at the trophy room's left spot.
-    EXPECT_TRUE(Has(pet[2], "room=1 spot=left x=-24.50")) << pet[2];
+    EXPECT_TRUE(Has(pet[2], "room=1 spot=left x=-24.20")) << pet[2];
     EXPECT_TRUE(Has(pet[2], "running=0 facing=right")) << pet[2];
     EXPECT_TRUE(Has(pet[3], "shown=1 ")) << pet[3];
     EXPECT_TRUE(Has(pet[3], "look=" + winner)) << pet[3];

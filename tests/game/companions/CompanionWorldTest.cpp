@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/companions/CompanionScreens.h"
+#include "game/companions/CompanionsInstall.h"
 #include "game/companions/DisableMascotStoreButton.h"
 #include "game/companions/MascotAccesoryItem.h"
 #include "game/companions/MascotEquip.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr float kRoomWidth = 10.8f;
 
-// The companion object as the house has it: follower, look, walk and accessories.
 struct Companion {
     PetFollowPlayer* follow;
     PetAppereance* look;
@@ -33,28 +33,13 @@ struct Companion {
     PetAnimation* anim;
 };
 
+// The house's own companion object, over rooms 10.8 units apart with the same spots in each.
 Companion BuildCompanion(const PetCatalogue& cat) {
-    GameObject& root = GameObject::Create("Companion");
-    GameObject& body = GameObject::Create("Body", &root.transform());
-    auto& sr = body.AddComponent<SpriteRenderer>();
-    auto& acs = root.AddComponent<PetAccesories>();
-    for (int i = 0; i < 3; ++i) {
-        GameObject& a = GameObject::Create("Acs" + std::to_string(i), &body.transform());
-        a.AddComponent<SpriteRenderer>();
-        a.SetActive(false);
-        acs.accesories.push_back(&a);
-    }
-    auto& anim = root.AddComponent<PetAnimation>();
-    anim.body = &body.transform();
-    anim.bodyRend = &sr;
-    auto& look = root.AddComponent<PetAppereance>();
-    look.petCategories = &cat;
-    look.petBodyRend = &sr;
-    auto& follow = root.AddComponent<PetFollowPlayer>();
-    follow.petAnimation = &anim;
+    PetFollowPlayer& follow = BuildCompanionObject(cat);
     follow.petRoomPos = std::vector<PetRoomPos>(9, PetRoomPos{-2.5f, 3.f, -5.f});
     follow.roomCentreX = [](int room) { return float(room - 3) * kRoomWidth; };
-    return {&follow, &look, &acs, &anim};
+    GameObject& g = follow.gameObject();
+    return {&follow, g.GetComponent<PetAppereance>(), g.GetComponent<PetAccesories>(), g.GetComponent<PetAnimation>()};
 }
 
 struct CompanionWorld : CompanionFixture {
