@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "game/companions/CompanionArt.h"
 #include "game/companions/DisableMascotStoreButton.h"
 #include "game/companions/OpenLootbox.h"
@@ -74,7 +75,8 @@ bool MascotLootboxCrate::Hits(engine::Vec2 world) const {
 void MascotLootboxCrate::Update() {
     if (opened_) return;
     for (const engine::Touch& t : engine::Input::touches()) {
-        if (t.phase != engine::TouchPhase::Began) continue;
+        // A finger on a screen over the crate is that screen's.
+        if (t.phase != engine::TouchPhase::Began || engine::ui::EventSystem::IsPointerOverGameObject(t.fingerId)) continue;
         auto w = CanvasToWorld(t.canvasPosition);
         if (w && Hits({w->x, w->y})) {
             TryOpenCrate();
