@@ -126,10 +126,11 @@ void DrawDog(Canvas& c, const PetLook& k) {
     Part(c, head, Shaded(k.body, 60, 166), out);
     Inside(c, head, [&] {
         if (k.skin == kMask) {
-            c.Fill(Path::Rect({100, 40, 150, 60}), k.mark);
-            Path face;
-            face.MoveTo({176, 66}).QuadTo({150, 96}, {148, 130}).QuadTo({180, 170}, {214, 130}).QuadTo({206, 94}, {176, 66}).Close();
-            c.Fill(face, k.belly);
+            // A dark cap and back of the head; a white face with a blaze up the brow.
+            c.Fill(Path::Ellipse({166, 74}, {70, 40}), k.mark);
+            c.Fill(Path::Ellipse({182, 134}, {44, 32}), k.belly);
+            c.Fill(Path::RoundedRect({172, 62, 18, 60}, 9), k.belly);
+            for (float x : {160.f, 200.f}) c.Fill(Path::Ellipse({x, 98}, {9, 6}), k.belly);
         }
         if (k.skin == kSaddle) c.Fill(Path::Ellipse({160, 74}, {44, 26}), k.mark.WithAlpha(0.9f));
         if (k.skin == kPatch) c.Fill(Path::Ellipse({163, 106}, {20, 22}), k.mark);
