@@ -9,13 +9,15 @@
 namespace engine {
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: cameras may outlive it at exit, and their destructors still look it up.
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
 }
 }  // namespace
 
 void Camera::OnEnable() { Enabled().push_back(this); }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
+Camera::~Camera() { std::erase(Enabled(), this); }
 
 Camera* Camera::main() {
     Camera* best = nullptr;

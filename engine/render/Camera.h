@@ -32,6 +32,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Also leaves the enabled list when destroyed without its hooks (a killed run's world).
+    ~Camera() override;
 
     // The enabled camera with the lowest depth, or null.
     static Camera* main();

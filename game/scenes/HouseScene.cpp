@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/AiChatPrefab.h"
+#include "game/companions/CompanionsInstall.h"
 #include "game/art/PofoArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/goals/GoalsScreens.h"
@@ -182,6 +183,7 @@ void BuildHouseScene(engine::Scene&) {
     // The rooms, the camera modes, the map and the care tools (the room drawings too).
     BuildHome(canvas, {pet.rig.root, pet.rig.look, pet.rig.materials});
     HostShopsInRooms(canvas);
+    InstallCompanions(canvas);
 
     BuildPopUpCanvas(content);
     ConnectPopUps();
