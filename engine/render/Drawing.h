@@ -1,5 +1,6 @@
 #pragma once
 // A procedural drawing: a routine that paints onto a canvas from a material's inputs.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,5 +37,9 @@ struct Drawing {
 Material DrawingInputs(const Drawing& drawing, const Material& material);
 
 Image RenderDrawing(const Drawing& drawing, const Material& material, Vec2i pixels);
+
+// A hash of every command the routine gives for these inputs at this size: equal values,
+// equal pictures. nullopt when the routine reads pixels back, so that only drawing it tells.
+std::optional<std::uint64_t> DrawingFingerprint(const Drawing& drawing, const Material& material, Vec2i pixels);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -22,6 +23,9 @@ struct FontLibrary::Impl {
     std::map<std::tuple<int, bool, int>, TTF_Font*> open;
     std::set<std::string> failed;  // paths already reported
     bool ttfReady = false;
+    // Text pictures are also drawn on workers (DrawingWorkers); SDL_ttf fonts are not
+    // thread-safe.
+    std::recursive_mutex mutex;
 
     const std::string& PathOf(int face, bool bold) const {
         const FontFace& f = chain[static_cast<std::size_t>(face)];
@@ -71,11 +75,15 @@ FontLibrary& FontLibrary::Default() {
     return library;
 }
 
-bool FontLibrary::Available() const { return !impl_->chain.empty() && impl_->Get(0, false, 32) != nullptr; }
+bool FontLibrary::Available() const {
+    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
+    return !impl_->chain.empty() && impl_->Get(0, false, 32) != nullptr;
+}
 
 int FontLibrary::FaceCount() const { return static_cast<int>(impl_->chain.size()); }
 
 int FontLibrary::FaceFor(char32_t codepoint, bool bold) {
+    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
     for (int face = 0; face < FaceCount(); ++face) {
         TTF_Font* font = impl_->Get(face, bold, 32);
         if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
@@ -84,12 +92,14 @@ int FontLibrary::FaceFor(char32_t codepoint, bool bold) {
 }
 
 FontMetrics FontLibrary::Metrics(int face, bool bold, int pixelSize) {
+    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
     TTF_Font* font = impl_->Get(face, bold, pixelSize);
     if (!font) return {};
     return {TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontHeight(font), TTF_FontLineSkip(font)};
 }
 
 int FontLibrary::Width(int face, bool bold, int pixelSize, std::string_view utf8) {
+    std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
     TTF_Font* font = impl_->Get(face, bold, pixelSize);
     if (!font || utf8.empty()) return 0;
     std::string text(utf8);
@@ -99,10 +109,14 @@ int FontLibrary::Width(int face, bool bold, int pixelSize, std::string_view utf8
 }
 
 Image FontLibrary::Render(int face, bool bold, int pixelSize, std::string_view utf8) {
-    TTF_Font* font = impl_->Get(face, bold, pixelSize);
-    if (!font || utf8.empty()) return {};
     std::string text(utf8);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* glyphs = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(impl_->mutex);
+        TTF_Font* font = impl_->Get(face, bold, pixelSize);
+        if (!font || utf8.empty()) return {};
+        glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    }
     if (!glyphs) return {};
     Image out(glyphs->w, glyphs->h);
     SDL_ConvertPixels(glyphs->w, glyphs->h, glyphs->format->format, glyphs->pixels, glyphs->pitch,
