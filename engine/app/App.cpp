@@ -105,6 +105,7 @@ bool App::Launch() {
     AudioService::Start(options_.headless, Setting("soundCacheDir").value_or((dataDir_ / "cache" / "sounds").string()));
     // Drawings are rasterized on workers and kept on disk like the sounds.
     StartDrawingWorkers();
+    Presentation::SetHeadlessDrawing(options_.headless && Setting("headlessDrawing") == "1");
     // Headless runs hear only what a script feeds (Microphone::FeedWav).
     Microphone::UseFakeDevice(options_.headless);
     running_ = true;
