@@ -190,10 +190,10 @@ int DefaultThreads() {
 
 void Start(int threads, const std::string& cacheDir) {
     Stop();
-    if (threads <= 0) return;
-    KeepLargeBlocks();
     Pool& p = P();
     p.cache = PictureCache(cacheDir);
+    if (threads <= 0) return;
+    KeepLargeBlocks();
     {
         std::lock_guard<std::mutex> lock(p.mutex);
         // Two warm workers take the first frame's large pictures; the rest start cold.
@@ -265,7 +265,7 @@ Image Produce(const Drawing& drawing, const Material& material, Vec2i pixels) {
     if (t_worker && p.stop) return picture;  // cut short: never stored
     ++p.drawn;
     if (key) {
-        if (t_worker) {
+        if (t_worker || !Running()) {
             if (p.cache.Write(*key, picture)) ++p.written;
         } else {
             // The main thread drew it because a frame waits: the file is written on a worker.

@@ -22,8 +22,8 @@ struct DrawingWorkerStats {
 
 namespace DrawingWorkers {
 
-// Threads 0 stops them (drawing is then done where it is asked for). An empty cacheDir
-// keeps no pictures on disk.
+// Threads 0 stops them (drawing is then done where it is asked for, still through the
+// cache). An empty cacheDir keeps no pictures on disk.
 void Start(int threads, const std::string& cacheDir);
 // Queued pictures are left to whoever takes them; one being drawn gives up at its next
 // command and is drawn again when taken.
