@@ -102,36 +102,44 @@ def main():
             print(f"{name}: {pofo}; warm folder holds {sounds} sounds and {pictures} pictures")
         print(f"{os.cpu_count()} CPUs; {args.pairs} interleaved rounds; load average before: {load_average()}")
 
-        results = {(name, kind): [] for name, _ in builds for kind in ("cold", "warm", "shot")}
+        # Before/after: both builds run the same script (the first frame drawn for a
+        # screenshot, then quit), timed exec to exit, since the baseline may lack the marks.
+        before_after = "frames 1\nscreenshot {shot}\nquit\n"
+        results = {(name, kind): [] for name, _ in builds for kind in ("cold", "warm", "shot", "cold-ba", "warm-ba")}
         shots = {}
         for i in range(args.pairs):
-            order = [(name, pofo, kind) for name, pofo in builds for kind in ("cold", "warm")]
+            order = [("new", args.pofo, kind) for kind in ("cold", "warm")]
+            order += [(name, pofo, kind + "-ba") for name, pofo in builds for kind in ("cold", "warm")] if args.baseline else []
             if i % 2:
                 order.reverse()
             for name, pofo, kind in order:
-                folder = warm[name] if kind == "warm" else os.path.join(root, f"cold-{name}-{i}")
+                folder = warm[name] if kind.startswith("warm") else os.path.join(root, f"cold-{name}-{kind}-{i}")
                 os.makedirs(folder, exist_ok=True)
                 shot = os.path.join(root, f"{name}-{kind}-{i}.png")
-                results[(name, kind)].append(run(pofo, folder, first_frame.format(shot=shot), drawing))
+                if kind.endswith("-ba"):
+                    results[(name, kind)].append(run(pofo, folder, before_after.format(shot=shot)))
+                else:
+                    results[(name, kind)].append(run(pofo, folder, first_frame.format(shot=shot), drawing))
                 shots.setdefault((name, kind), shot)
-            for name, pofo in builds:
-                r = run(pofo, warm[name], steady_shot.format(shot=os.path.join(root, f"{name}-steady.png")))
-                if len(r.marks_ms) == 2:
-                    r.first_frame_ms = r.marks_ms[1] - r.marks_ms[0]
-                    results[(name, "shot")].append(r)
+            r = run(args.pofo, warm["new"], steady_shot.format(shot=os.path.join(root, "new-steady.png")))
+            r.first_frame_ms = r.marks_ms[1] - r.marks_ms[0]
+            results[("new", "shot")].append(r)
         print(f"load average after: {load_average()}")
 
         medians = {}
-        for name, _ in builds:
-            print(f"{name}, whole process:")
-            for kind, label in (("cold", "cold: fresh data folder"), ("warm", "warm: filled caches")):
-                medians[(name, kind)] = describe(label, results[(name, kind)])
-            if results[(name, "shot")]:
-                print(median_line("screenshot of a drawn frame", [r.first_frame_ms for r in results[(name, "shot")]]))
+        print("new, whole process, every frame drawn (headlessDrawing=1):")
+        for kind, label in (("cold", "cold: fresh data folder"), ("warm", "warm: filled caches")):
+            medians[("new", kind)] = describe(label, results[("new", kind)])
+        print(median_line("screenshot of a drawn frame", [r.first_frame_ms for r in results[("new", "shot")]]))
         if args.baseline:
+            print("before/after, whole process, first frame drawn for a screenshot, exec to exit:")
+            for name, _ in builds:
+                for kind in ("cold", "warm"):
+                    describe(f"{name} {kind}", results[(name, kind + "-ba")])
             for kind in ("cold", "warm"):
-                diffs = sorted(a.exit_ms - b.exit_ms for a, b in zip(results[("new", kind)], results[("base", kind)]))
-                print(f"  {kind}: new - base exec to exit, pair by pair: median {statistics.median(diffs):.1f} ms "
+                diffs = sorted(a.exit_ms - b.exit_ms
+                               for a, b in zip(results[("new", kind + "-ba")], results[("base", kind + "-ba")]))
+                print(f"  {kind}: new - base, pair by pair: median {statistics.median(diffs):.1f} ms "
                       f"[{diffs[0]:.1f} - {diffs[-1]:.1f}]")
         # The first frame must look as it did: the same PNG bytes cold, warm and drawn on the
         # main thread alone without the picture cache.
@@ -139,7 +147,7 @@ def main():
         folder = os.path.join(root, "reference")
         os.makedirs(folder)
         run(args.pofo, folder, first_frame.format(shot=reference), drawing + ("drawingThreads=0", "pictureCacheDir="))
-        compare = [("new", "cold"), ("new", "warm")] + ([("base", "cold")] if args.baseline else [])
+        compare = [("new", "cold"), ("new", "warm")] + ([("base", "cold-ba")] if args.baseline else [])
         for key in compare:
             same = filecmp.cmp(reference, shots[key], shallow=False)
             print(f"  first frame {key[0]} {key[1]} vs drawn on the main thread uncached: "

@@ -26,7 +26,9 @@ struct Drawing {
     // The design box the routine draws in, fitted uniformly and centred into the requested
     // pixels. (0, 0) means one unit per pixel at any size (panels, backgrounds).
     Vec2 size;
-    // `area` is the drawing-unit rectangle that the pixels cover, from (0, 0).
+    // `area` is the drawing-unit rectangle that the pixels cover, from (0, 0). The routine may
+    // run on a worker thread (DrawingWorkers) and is named on disk by the commands it gives:
+    // it paints only from its captures and the material, touching no shared mutable state.
     std::function<void(Canvas& canvas, const Material& material, Vec2 area)> draw;
     // The inputs the routine reads: only these make its cache key, so other properties on a
     // shared material do not redraw it. Unset: every input; empty: none.

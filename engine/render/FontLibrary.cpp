@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <set>
@@ -22,6 +23,9 @@ struct FontLibrary::Impl {
     std::vector<FontFace> chain;
     std::map<std::tuple<int, bool, int>, TTF_Font*> open;
     std::set<std::string> failed;  // paths already reported
+    // Font files read whole once: a font opened on its file reads it through unbuffered
+    // seeks, a system call or two for every glyph it loads.
+    std::map<std::string, std::vector<char>> files;
     bool ttfReady = false;
     // Text pictures are also drawn on workers (DrawingWorkers); SDL_ttf fonts are not
     // thread-safe.
@@ -32,6 +36,22 @@ struct FontLibrary::Impl {
         return bold && !f.bold.empty() ? f.bold : f.regular;
     }
 
+    TTF_Font* Open(const std::string& path, int size) {
+        auto it = files.find(path);
+        if (it == files.end()) {
+            std::vector<char> bytes;
+            if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+                char chunk[1 << 16];
+                for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+                std::fclose(f);
+            }
+            if (bytes.empty()) return TTF_OpenFont(path.c_str(), size);  // for its error message
+            it = files.emplace(path, std::move(bytes)).first;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+        return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    }
+
     TTF_Font* Get(int face, bool bold, int size) {
         if (!ttfReady || face < 0 || face >= static_cast<int>(chain.size())) return nullptr;
         size = std::clamp(size, 1, 1000);
@@ -39,7 +59,7 @@ struct FontLibrary::Impl {
         auto it = open.find(key);
         if (it != open.end()) return it->second;
         const std::string& path = PathOf(face, bold);
-        TTF_Font* font = failed.count(path) ? nullptr : TTF_OpenFont(path.c_str(), size);
+        TTF_Font* font = failed.count(path) ? nullptr : Open(path, size);
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         } else if (failed.insert(path).second) {
