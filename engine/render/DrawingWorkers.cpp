@@ -185,7 +185,7 @@ namespace DrawingWorkers {
 
 int DefaultThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores - 1, 1, 2);
 }
 
 void Start(int threads, const std::string& cacheDir) {

@@ -47,8 +47,9 @@ DrawingWorkerStats Stats();
 // Waits until no picture or file write is queued or in progress (tests, benchmarks).
 void Drain();
 
-// Threads for this machine: most cores, leaving one for the main thread, at most four (each
-// full-screen picture being drawn holds tens of megabytes).
+// Threads for this machine: two when there are cores to spare. A first frame waits for a
+// few pictures at most, and on a busy machine more workers only slowed it (each full-screen
+// picture being drawn also holds tens of megabytes).
 int DefaultThreads();
 
 }  // namespace DrawingWorkers
