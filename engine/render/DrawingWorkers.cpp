@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 // The picture cache stops growing past this; the oldest files go first.
-constexpr std::uintmax_t kCacheBytes = std::uintmax_t{256} << 20;
+constexpr std::uintmax_t kCacheBytes = std::uintmax_t{128} << 20;
 
 using Task = std::function<void()>;
 

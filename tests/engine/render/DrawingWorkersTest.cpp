@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,24 @@ TEST_F(PictureFiles, ReadsBackOnlyAnIntactFileOfThatSize) {
     }
     fs::resize_file(path, bytes / 2);
     EXPECT_FALSE(cache.Read(42, {64, 64})) << "cut short";
+}
+
+TEST_F(PictureFiles, TrimmingRemovesTheOldestFilesFirst) {
+    PictureCache cache(dir.string());
+    const Image picture(32, 32, {1, 2, 3, 255});
+    const auto now = fs::file_time_type::clock::now();
+    for (std::uint64_t key = 1; key <= 4; ++key) {
+        ASSERT_TRUE(cache.Write(key, picture));
+        fs::last_write_time(cache.PathOf(key), now - std::chrono::hours(10 - key));  // key 1 the oldest
+    }
+    const auto each = fs::file_size(cache.PathOf(1));
+    cache.Trim(each * 4);
+    EXPECT_TRUE(fs::exists(cache.PathOf(1))) << "within the limit nothing goes";
+    cache.Trim(each * 2 + each / 2);
+    EXPECT_FALSE(fs::exists(cache.PathOf(1)));
+    EXPECT_FALSE(fs::exists(cache.PathOf(2)));
+    EXPECT_TRUE(cache.Read(3, {32, 32}) == picture);
+    EXPECT_TRUE(cache.Read(4, {32, 32}) == picture);
 }
 
 TEST_F(PictureFiles, ADamagedOrChangedDrawingIsDrawnAgainAndRewritten) {
