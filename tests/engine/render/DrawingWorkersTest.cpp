@@ -191,8 +191,12 @@ struct Scene {
                                                                               Color{1.f, 0.9f, 0.7f, 1.f}));
                      }, std::vector<DrawingInput>{}};
     Drawing badge = Make("badge", Badge);
+    // Covers the canvas too, but translucent: what is under it still shows.
+    Drawing veil{"veil", {}, [](Canvas& c, const Material&, Vec2 a) {
+                     c.Fill(Path::Rect({0.f, 0.f, a.x, a.y}), Color{0.1f, 0.f, 0.3f, 0.35f});
+                 }, std::vector<DrawingInput>{}};
 
-    // Draws one frame; with `covered`, the backdrop hides what is under it.
+    // Draws one frame; with `covered`, the backdrop hides what is under it, else a veil.
     void Frame(Renderer& r, DrawingCache& cache, bool covered, Material& m) {
         r.BeginFrame(colors::Black);
         Quad q;
@@ -200,11 +204,9 @@ struct Scene {
         q.size = {96.f, 64.f};
         q.texture = cache.Get(hidden, m, {96, 64});
         r.Draw(q);
-        if (covered) {
-            q.texture = cache.Get(backdrop, m, {96, 64});
-            q.order = 1;
-            r.Draw(q);
-        }
+        q.texture = cache.Get(covered ? backdrop : veil, m, {96, 64});
+        q.order = 1;
+        r.Draw(q);
         q.texture = cache.Get(badge, m, {48, 48});
         q.size = {48.f, 48.f};
         q.position = {20.f, 8.f};
