@@ -30,6 +30,18 @@ bool IsOpaque(const Image& image) {
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 bool Upload(SDL_Texture* texture, const Image& image) {
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (access == SDL_TEXTUREACCESS_STREAMING) {
+        // Converted straight into the texture's own memory.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+        const bool ok = SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4,
+                                          kTextureFormat, pixels, pitch) == 0;
+        SDL_UnlockTexture(texture);
+        return ok;
+    }
     // Reused: a fresh buffer for a full-screen picture costs more in page faults than the copy.
     static std::vector<Uint32> converted;
     converted.resize(static_cast<std::size_t>(image.Width()) * image.Height());
@@ -58,11 +70,15 @@ struct SdlRenderer::Impl {
     CanvasViewport viewport;
     SDL_Rect canvasArea{};
     SDL_Rect currentClip{};
+    bool software = false;
 
     SDL_Texture* MakeTexture(const Image& image) {
         static const Image kBlank(1, 1);
         const Image& pixels = image.Empty() ? kBlank : image;
-        SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+        // A software renderer's streaming texture is a plain surface that can be written in
+        // place; an accelerated one would keep a second copy in memory.
+        SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           pixels.Width(), pixels.Height());
         if (!t) {
             Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
             return nullptr;
@@ -75,6 +91,8 @@ struct SdlRenderer::Impl {
 
     bool Finish() {
         if (!renderer) return false;
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         white = MakeTexture(Image(1, 1, {255, 255, 255, 255}));
         return white != nullptr;
