@@ -90,8 +90,9 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
 
     // The name given earlier in the conversation is remembered; the evil Pofo speaks through
     // the evil group.
+    // The second launch shows the news first, over the chat switch.
     auto second = RunPofo(dir, std::string(kStart) + "console pref set-int CurrentPofoState 1\n"
-                               "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("me llamo Ana", "VoiceEvil") +
+                               "tap Canvas/News/Card/OkButton\nframes 2\ntap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("me llamo Ana", "VoiceEvil") +
                                ChatScript("¿cómo me llamo?", "VoiceEvil"),
                           server.SetArgs());
     ASSERT_EQ(second.exitCode, 0) << second.err;

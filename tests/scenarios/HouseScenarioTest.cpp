@@ -332,4 +332,28 @@ console furniture
     EXPECT_TRUE(IsPng(dir + "/preview.png"));
 }
 
+// The first visit's name reaches the tag at once; the settings panel then lies over the
+// goals buttons (and everything built after the HUD), so a touch on it over the trophies
+// button stays with the panel, and only once it is closed does the same touch open the
+// achievements.
+TEST(HouseScenario, TheNameTagFollowsTheNamingAndTheSettingsPanelTakesTouchesOverTheGoals) {
+    auto dir = TempDir("house-panels");
+    const std::string touch = "touch down 140 785\ntouch up\nadvance 0.5\nconsole tree\n";
+    std::string script = "advance 5\ntype Canvas/NameAsk/Panel/Card/Field Bigotes\nframes 1\n"
+                         "tap Canvas/NameAsk/Panel/Card/OkButton\nadvance 0.2\n"
+                         "expect text Canvas/PlayMode/ProfileCard/Name == Bigotes\n"
+                         "tap Canvas/TopBar/SettingsButton\nadvance 0.3\n" + touch +
+                         "screenshot " + dir + "/settings.png\ntap Canvas/Settings/Panel/Done\nadvance 0.3\n" + touch;
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    std::vector<std::string> settings, achievements;
+    for (const std::string& line : Lines(r.out)) {
+        if (line.find("Canvas/Settings [") != std::string::npos) settings.push_back(line.substr(line.find('[')));
+        if (line.find("Canvas/Achievements/Panel [") != std::string::npos) achievements.push_back(line.substr(line.find('[')));
+    }
+    EXPECT_EQ(settings, (std::vector<std::string>{"[active]", "[inactive]"})) << r.out;
+    EXPECT_EQ(achievements, (std::vector<std::string>{"[inactive]", "[active]"})) << r.out;
+    EXPECT_TRUE(IsPng(dir + "/settings.png"));
+}
+
 }  // namespace
