@@ -15,7 +15,7 @@
 #include "game/minigames/framework/MinigameArt.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
