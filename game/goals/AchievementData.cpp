@@ -5,7 +5,7 @@
 #include "game/core/Extensions.h"
 #include "game/core/TextFields.h"
 #include "game/goals/GoalSubjects.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/core/TextFields.h"
 #include "game/goals/DailyMissionMenu.h"
 #include "game/goals/SeededRandom.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OpenUrl.h"
-#include "game/ads/LoadingAdPanel.h"
 #include "game/online/CheckVersion.h"
 #include "game/online/InGameDebugConsole.h"
 #include "game/online/NewsCheckNewVer.h"
@@ -19,7 +18,6 @@ namespace {
 
 class DrawnOnlineViews : public OnlineViews {
 public:
-    void DressLoadingAdBanner(LoadingAdBanner& banner) override { DressLoadingAdPanel(banner); }
     engine::GameObject& MakeDebugConsole(engine::GameObject& parent) override {
         return InGameDebugConsole::Create(parent);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The online features on screen. InstallOnlineScreens gives the online services their drawn
-// pieces as they are added (the ad loading panel, the debug-console object) and lets the
+// pieces as they are added (the debug-console object) and lets the
 // version check open the store page; the scene then builds the news and the code panel
 // (NewsScreen.h, CodePanel.h) for the scene's checks, found by their objects.
 namespace engine {

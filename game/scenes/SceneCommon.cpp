@@ -59,10 +59,10 @@ HudPlugins OnlineHudPlugins() {
     PofoCodeAsk* codes = SceneCodeAsk();
     // The builders run at once, while the HUD is built; only the codes button keeps its
     // component, so it holds it by a reference that clears when the component goes.
-    plugins.underSettings = [news](engine::GameObject& canvas) {
+    plugins.buttons = [news](engine::GameObject& canvas) {
         if (news) BuildNewsButton(canvas, *news);
     };
-    plugins.overSettings = [news, codes](engine::GameObject& canvas) {
+    plugins.panels = [news, codes](engine::GameObject& canvas) {
         if (news) BuildNewsWindow(canvas, *news);
         if (codes) BuildCodePanel(canvas, *codes);
     };

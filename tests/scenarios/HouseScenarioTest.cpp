@@ -332,4 +332,32 @@ console furniture
     EXPECT_TRUE(IsPng(dir + "/preview.png"));
 }
 
+// The first visit's name reaches the tag at once. The panels then lie over the house's
+// buttons, those built after them included: a touch on the settings over the trophies button
+// stays with the settings, and only once they close does it open the achievements; a touch
+// on those over the chat switch stays with them until they close too.
+TEST(HouseScenario, TheNameTagFollowsTheNamingAndPanelsTakeTouchesOverTheButtonsUnderThem) {
+    auto dir = TempDir("house-panels");
+    const std::string trophies = "touch down 140 785\ntouch up\nadvance 0.5\nconsole tree\n";
+    const std::string chat = "touch down 950 870\ntouch up\nadvance 0.3\nconsole toggle Canvas/AiChat/Switch/Track\n";
+    std::string script = "advance 5\ntype Canvas/NameAsk/Panel/Card/Field Bigotes\nframes 1\n"
+                         "tap Canvas/NameAsk/Panel/Card/OkButton\nadvance 0.2\n"
+                         "expect text Canvas/PlayMode/ProfileCard/Name == Bigotes\n"
+                         "tap Canvas/TopBar/SettingsButton\nadvance 0.3\n" + trophies +
+                         "screenshot " + dir + "/settings.png\ntap Canvas/Settings/Panel/Done\nadvance 0.3\n" + trophies +
+                         chat + "tap Canvas/Achievements/Panel/Card/Close\nadvance 0.3\n" + chat;
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    std::vector<std::string> settings, achievements, chatSwitch;
+    for (const std::string& line : Lines(r.out)) {
+        if (line == "on" || line == "off") chatSwitch.push_back(line);
+        if (line.find("Canvas/Settings [") != std::string::npos) settings.push_back(line.substr(line.find('[')));
+        if (line.find("Canvas/Achievements/Panel [") != std::string::npos) achievements.push_back(line.substr(line.find('[')));
+    }
+    EXPECT_EQ(settings, (std::vector<std::string>{"[active]", "[inactive]"})) << r.out;
+    EXPECT_EQ(achievements, (std::vector<std::string>{"[inactive]", "[active]"})) << r.out;
+    EXPECT_EQ(chatSwitch, (std::vector<std::string>{"off", "on"})) << "the chat switch under the achievements";
+    EXPECT_TRUE(IsPng(dir + "/settings.png"));
+}
+
 }  // namespace

@@ -116,4 +116,28 @@ TEST_F(Tree, CrossSubsystemIncludesAreCountedByPair) {
     EXPECT_EQ(cross, (std::map<std::pair<std::string, std::string>, int>{{{"home", "pet"}, 2}, {{"online", "ads"}, 1}}));
 }
 
+// Subsystems include one way only: every include of a pair that goes both ways is listed,
+// while one-way pairs, a subsystem's own folders and the tests stay allowed.
+TEST_F(Tree, TwoSubsystemsThatIncludeEachOtherBreakTheShapeBothWays) {
+    Write("game/online/News.cpp", "#include \"game/ui/UiKit.h\"\n#include \"game/ads/Banner.h\"\n");
+    Write("game/ads/Banner.cpp", "#include \"game/online/Service.h\"\n");
+    Write("game/home/hud/Hud.cpp", "#include \"game/pet/NeedBar.h\"\n#include \"game/home/Room.h\"\n");
+    Write("game/home/Room.cpp", "#include \"game/home/hud/Hud.h\"\n");
+    Write("game/minigames/games/car/Car.cpp", "#include \"game/goals/JobManager.h\"\n");
+    Write("tests/game/pet/PetTest.cpp", "#include \"game/home/Room.h\"\n");
+    Write("game/pet/Pet.cpp", "#include \"game/core/PofoLevel.h\"\n");
+
+    const std::vector<Breach> breaches = Breaches(ScanTree(root));
+    std::vector<std::string> seen;
+    for (const Breach& b : breaches) seen.push_back(b.include.file + ":" + std::to_string(b.include.line) + " " + b.rule);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "game/ads/Banner.cpp:1 game/ads and game/online include each other: subsystems include one way only",
+                        "game/online/News.cpp:2 game/online and game/ads include each other: subsystems include one way only",
+                    }));
+
+    // Cut one way and the pair is allowed.
+    Write("game/ads/Banner.cpp", "#include \"game/ui/UiKit.h\"\n");
+    EXPECT_TRUE(Breaches(ScanTree(root)).empty());
+}
+
 }  // namespace

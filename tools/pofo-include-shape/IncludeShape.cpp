@@ -131,9 +131,15 @@ std::vector<Include> ScanTree(const fs::path& root) {
 }
 
 std::vector<Breach> Breaches(const std::vector<Include>& includes) {
+    const auto cross = CrossSubsystem(includes);
     std::vector<Breach> out;
     for (const Include& i : includes) {
         std::string rule = BrokenRule(i.file, i.target);
+        const std::string from = Subsystem(i.file), to = Subsystem(i.target);
+        // Every include of a two-way pair is listed, both ways, so whoever untangles it sees
+        // what each side takes from the other.
+        if (rule.empty() && !from.empty() && !to.empty() && from != to && cross.count({to, from}))
+            rule = "game/" + from + " and game/" + to + " include each other: subsystems include one way only";
         if (!rule.empty()) out.push_back({i, std::move(rule)});
     }
     return out;

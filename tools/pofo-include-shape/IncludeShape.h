@@ -6,7 +6,8 @@
 //   game/art/               the drawings: the engine only
 //   game/core/              saved state and shared helpers: the engine only
 //   game/ui/                the interface shell and kit: game/core, game/art and the engine
-//   game/<subsystem>/       the shell, game/core, game/art, the engine and other subsystems
+//   game/<subsystem>/       the shell, game/core, game/art, the engine and other subsystems,
+//                           one way: two subsystems never include each other
 //   game/scenes/            the scene builders: anything in engine/ and game/
 // and only game/scenes/, app/ and bench/ (set-ups that boot the game) include a scene builder.
 #include <filesystem>
@@ -42,6 +43,8 @@ struct Breach {
     Include include;
     std::string rule;
 };
+// The includes that break a layer's rule, and every include between two subsystems that
+// include each other (both ways), in the includes' order.
 std::vector<Breach> Breaches(const std::vector<Include>& includes);
 
 // How many includes go from one subsystem to another, by (from, to).

@@ -1,7 +1,7 @@
 // pofo-include-shape ROOT: checks that the includes of the checkout at ROOT keep the layers
-// (see IncludeShape.h). Lists every include that breaks them and exits 1; otherwise prints how
-// many includes it read and, for whoever tidies the subsystems, which subsystems include
-// which. Exits 2 when ROOT holds no sources.
+// (see IncludeShape.h). Lists every include that breaks them (a two-way pair of subsystems
+// too) and exits 1; it also prints how many includes it read and, for whoever tidies the
+// subsystems, which subsystems include which. Exits 2 when ROOT holds no sources.
 #include <cstdio>
 #include <filesystem>
 

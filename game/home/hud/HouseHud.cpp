@@ -100,10 +100,16 @@ void BuildHouseHud(GameObject& canvas, const ShellContent& content, const HudPlu
     GameObject& gear =
         IconButton(bar.gameObject(), "SettingsButton", {1, 1}, {-14, -38}, {118, 118}, colors::Sky, art::GearIcon());
 
-    // Each overlay lies over what was built before it.
-    if (plugins.underSettings) plugins.underSettings(canvas);
-    BuildSettingsPanel(canvas, content, gear, plugins);
-    if (plugins.overSettings) plugins.overSettings(canvas);
+    if (plugins.buttons) plugins.buttons(canvas);
+    // The panels draw in their own layers, so the buttons the scene adds after the HUD stay
+    // under them: the settings, and the plugged-in panels over the settings.
+    RaiseToLayer(BuildSettingsPanel(canvas, content, gear, plugins), kPanelLayer);
+    if (plugins.panels) {
+        const int before = canvas.transform().childCount();
+        plugins.panels(canvas);
+        for (int i = before; i < canvas.transform().childCount(); ++i)
+            RaiseToLayer(canvas.transform().GetChild(i).gameObject(), kPanelLayer + 1);
+    }
 }
 
 void DressStatusBars(GameObject& statusBars, NeedBar* const bars[5]) {

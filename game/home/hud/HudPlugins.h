@@ -13,8 +13,10 @@ namespace pofo {
 
 struct HudPlugins {
     using Build = std::function<void(engine::GameObject& canvas)>;
-    Build underSettings;  // on the canvas after the top bar, so the settings panel covers it
-    Build overSettings;   // last: over the settings panel and everything else
+    Build buttons;  // on the canvas after the top bar: drawn with the house, under every panel
+    // Pop-up panels: whatever this adds to the canvas is raised to the panel layer, over the
+    // house's buttons (built before or after) and over the settings panel.
+    Build panels;
     // The settings panel's codes button: opens the code panel and says whether it took the
     // screen (the settings then close). Unset, the button only says so in the log.
     std::function<bool()> openCodes;

@@ -105,7 +105,7 @@ void VersionLabel(GameObject& panel, const std::string& version) {
 
 }  // namespace
 
-void BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObject& openButton,
+GameObject& BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObject& openButton,
                         const HudPlugins& plugins) {
     RectTransform& settings = Fill(canvas, "Settings");
     SolidImage(settings.gameObject(), Color{0.12f, 0.06f, 0.22f, 0.55f});
@@ -133,6 +133,7 @@ void BuildSettingsPanel(GameObject& canvas, const ShellContent& content, GameObj
     VersionLabel(p, plugins.version);
     openButton.GetComponent<engine::ui::Button>()->onClick.AddListener([panelObject] { panelObject->SetActive(true); });
     settings.gameObject().SetActive(false);
+    return settings.gameObject();
 }
 
 }  // namespace pofo

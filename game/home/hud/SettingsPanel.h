@@ -13,7 +13,8 @@ struct HudPlugins;
 struct ShellContent;
 
 // The codes button and the version come from `plugins` (openCodes, version).
-void BuildSettingsPanel(engine::GameObject& canvas, const ShellContent& content, engine::GameObject& openButton,
+// Returns the panel's root (Settings), inactive.
+engine::GameObject& BuildSettingsPanel(engine::GameObject& canvas, const ShellContent& content, engine::GameObject& openButton,
                         const HudPlugins& plugins);
 
 }  // namespace pofo

@@ -32,6 +32,7 @@
 #include "game/online/RequestCodes.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/localization/LocalizationSystem.h"
+#include "game/ui/PopUpManager.h"
 #include "tests/game/online/OnlineFixture.h"
 
 using namespace onlinetest;
@@ -57,14 +58,17 @@ protected:
         canvas->AddComponent<engine::ui::Canvas>().rectTransform();
     }
     void TearDown() override {
+        PopUpManager::rewardedAds = nullptr;
         UiAutomation::Cancel();
         engine::DebugConsole::SetVisible(false);
         OnlineTest::TearDown();
         LocalizationSystem::Reset();
     }
 
-    // The ad service with the drawn loading panel; the SDK never starts (no configuration).
+    // The ad service with the drawn loading panel, connected to the shell's rewarded-ad hook
+    // as the scenes connect it; the SDK never starts (no configuration).
     LoadingAdBanner& AddAds() {
+        PopUpManager::rewardedAds = AdsManagement::ShowRewardedAd;
         auto& object = GameObject::Create("AdsManagement");
         auto& panel = GameObject::Create("LoadingAdPanel", &object.transform());
         panel.SetActive(false);

@@ -1,4 +1,4 @@
-#include "game/home/shop/StoreItemInfo.h"
+#include "game/core/StoreItemInfo.h"
 
 #include "game/core/EconomySystem.h"
 #include "game/core/Extensions.h"

@@ -1,4 +1,4 @@
-#include "game/home/shop/InventoryText.h"
+#include "game/core/InventoryText.h"
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"

@@ -1,9 +1,10 @@
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 #include <array>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/Prefs.h"
 
 namespace pofo {
 
@@ -21,5 +22,11 @@ std::string SceneManagerUtils::GetSceneName(int buildIndex) {
 int SceneManagerUtils::GetCurrentSceneIndex() { return engine::SceneManager::activeScene().buildIndex(); }
 
 int SceneManagerUtils::GetSceneQuantity() { return engine::SceneManager::sceneCountInBuildSettings(); }
+
+std::string SceneManagerUtils::GetHighscorePref(int minigameId) {
+    return "Minigame" + std::to_string(minigameId) + "_Highscore";
+}
+
+int SceneManagerUtils::GetHighscore(int minigameId) { return engine::Prefs::GetInt(GetHighscorePref(minigameId), 0); }
 
 }  // namespace pofo

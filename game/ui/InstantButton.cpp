@@ -1,4 +1,4 @@
-#include "game/minigames/framework/blocks/InstantButton.h"
+#include "game/ui/InstantButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"

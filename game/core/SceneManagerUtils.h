@@ -1,6 +1,6 @@
 #pragma once
 // Minigame ids are build indices; their display names are a fixed table that quests, jobs
-// and achievements also print.
+// and achievements also print, and each keeps its record under a fixed key the jobs read.
 #include <string>
 
 namespace pofo {
@@ -12,6 +12,8 @@ public:
     static std::string GetSceneName(int buildIndex);
     static int GetCurrentSceneIndex();
     static int GetSceneQuantity();
+    static std::string GetHighscorePref(int minigameId);
+    static int GetHighscore(int minigameId);  // 0 before the first record
 };
 
 }  // namespace pofo
