@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -80,7 +81,7 @@ struct Layout {
     std::int64_t xs, vs, ms;  // row strides of inputs, points, products
     std::int64_t line;        // one row of x or y in positions, whole groups of 8 runs
     std::int64_t Floats(std::int64_t cin, std::int64_t cout) const {
-        return kT * xs + kP * cin * vs + kP * cout * ms + kT * ms + line;
+        return kT * xs + kP * cin * vs + kP * cout * ms + kT * ms + line + 16;
     }
 };
 
@@ -89,9 +90,10 @@ Layout MakeLayout(std::int64_t nu, std::int64_t chunks, std::int64_t d) {
     l.nu = nu;
     l.nv = nu + (chunks - 1) * d;
     l.nx = l.nv + d;                      // a run's inputs 4..6 come from the run d further on
-    l.xs = RoundUp(l.nx, 8) + 8;          // the transform reads whole vectors
-    l.vs = RoundUp(l.nv + kTapCols, 8);   // the register kernel reads past its last column
-    l.ms = RoundUp(nu, 8);
+    // Rows start on cache lines, so that the kernel's aligned tiles never load across two.
+    l.xs = RoundUp(RoundUp(l.nx, 8) + 8, 16);  // the transform reads whole vectors
+    l.vs = RoundUp(l.nv + kTapCols, 16);       // the register kernel reads past its last column
+    l.ms = RoundUp(nu, 16);
     l.line = RoundUp(l.nx, 8 * d) * kT;
     return l;
 }
@@ -133,19 +135,20 @@ __attribute__((target("avx2,fma"))) void Deinterleave(const float* line, std::in
     }
 }
 
+// dst = LeakyRelu(src) (or a copy), while the same columns of the next channel, `ahead`
+// floats on, are fetched: the rows are short runs of long tensors, too short for the
+// hardware prefetcher to get going on its own.
 __attribute__((target("avx2,fma"))) void LeakyCopy(const float* __restrict src, float* __restrict dst, std::int64_t n,
-                                                   bool leaky, float alpha) {
-    if (!leaky) {
-        std::memcpy(dst, src, sizeof(float) * n);
-        return;
-    }
-    const __m256 a = _mm256_set1_ps(alpha), zero = _mm256_setzero_ps();
+                                                   bool leaky, float alpha, std::int64_t ahead) {
+    const __m256 a = _mm256_set1_ps(leaky ? alpha : 1.f), zero = _mm256_setzero_ps();
     std::int64_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256 v = _mm256_loadu_ps(src + i);
-        _mm256_storeu_ps(dst + i, _mm256_blendv_ps(_mm256_mul_ps(v, a), v, _mm256_cmp_ps(v, zero, _CMP_GE_OQ)));
+    for (; i + 16 <= n; i += 16) {
+        if (ahead) _mm_prefetch(reinterpret_cast<const char*>(src + i + ahead), _MM_HINT_T0);
+        const __m256 v0 = _mm256_loadu_ps(src + i), v1 = _mm256_loadu_ps(src + i + 8);
+        _mm256_storeu_ps(dst + i, _mm256_blendv_ps(_mm256_mul_ps(v0, a), v0, _mm256_cmp_ps(v0, zero, _CMP_GE_OQ)));
+        _mm256_storeu_ps(dst + i + 8, _mm256_blendv_ps(_mm256_mul_ps(v1, a), v1, _mm256_cmp_ps(v1, zero, _CMP_GE_OQ)));
     }
-    for (; i < n; ++i) dst[i] = src[i] >= 0 ? src[i] : src[i] * alpha;
+    for (; i < n; ++i) dst[i] = !leaky || src[i] >= 0 ? src[i] : src[i] * alpha;
 }
 
 // The 7 points of runs [0, n) of one channel: v[p][u] = sum over l of in[p][l] * x_l[u],
@@ -210,13 +213,24 @@ __attribute__((target("avx2,fma"))) void OutputLine(const float* m, std::int64_t
     }
 }
 
+// y = line + bias + residual, fetching the next channel's residual and output rows `ahead`
+// floats on.
 __attribute__((target("avx2,fma"))) void Store(const float* __restrict line, float bias, const float* __restrict residual,
-                                               float* __restrict y, std::int64_t n) {
-    if (residual) {
-        for (std::int64_t i = 0; i < n; ++i) y[i] = line[i] + bias + residual[i];
-    } else {
-        for (std::int64_t i = 0; i < n; ++i) y[i] = line[i] + bias;
+                                               float* __restrict y, std::int64_t n, std::int64_t ahead) {
+    const __m256 b = _mm256_set1_ps(bias);
+    std::int64_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m256 v0 = _mm256_add_ps(_mm256_loadu_ps(line + i), b), v1 = _mm256_add_ps(_mm256_loadu_ps(line + i + 8), b);
+        if (residual) {
+            if (ahead) _mm_prefetch(reinterpret_cast<const char*>(residual + i + ahead), _MM_HINT_T0);
+            v0 = _mm256_add_ps(v0, _mm256_loadu_ps(residual + i));
+            v1 = _mm256_add_ps(v1, _mm256_loadu_ps(residual + i + 8));
+        }
+        if (ahead) _mm_prefetch(reinterpret_cast<const char*>(y + i + ahead), _MM_HINT_ET0);
+        _mm256_storeu_ps(y + i, v0);
+        _mm256_storeu_ps(y + i + 8, v1);
     }
+    for (; i < n; ++i) y[i] = line[i] + bias + (residual ? residual[i] : 0.f);
 }
 
 struct Task {
@@ -247,7 +261,7 @@ void RunBlock(const Task& k, const Layout& lay, std::int64_t t0, std::int64_t n,
     const std::int64_t hi = std::clamp<std::int64_t>(k.l - first, lo, lay.line);
     for (std::int64_t c = 0; c < k.cin; ++c) {
         std::fill(line, line + lo, 0.f);
-        LeakyCopy(k.x + c * k.l + first + lo, line + lo, hi - lo, k.leaky, k.alpha);
+        LeakyCopy(k.x + c * k.l + first + lo, line + lo, hi - lo, k.leaky, k.alpha, c + 1 < k.cin ? k.l : 0);
         std::fill(line + hi, line + lay.line, 0.f);
         Deinterleave(line, d, lay.nx, xb, lay.xs);
         InputTransform(xb, lay.xs, d, lay.nv, vb + c * lay.vs, k.cin * lay.vs);
@@ -259,7 +273,7 @@ void RunBlock(const Task& k, const Layout& lay, std::int64_t t0, std::int64_t n,
     for (std::int64_t o = 0; o < k.cout; ++o) {
         OutputLine(mb + o * lay.ms, k.cout * lay.ms, d, lay.nu, rows, lay.ms, line);
         Store(line, k.bias ? k.bias[o] : 0.f, k.residual ? k.residual + o * k.lout + t0 : nullptr,
-              k.y + o * k.lout + t0, n);
+              k.y + o * k.lout + t0, n, o + 1 < k.cout ? k.lout : 0);
     }
 }
 
@@ -323,9 +337,10 @@ void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std:
             thread_local std::vector<float> buf;
             const auto need = static_cast<std::size_t>(lay.Floats(cin, cout));
             if (buf.size() < need) buf.resize(need);
+            float* aligned = buf.data() + (64 - reinterpret_cast<std::uintptr_t>(buf.data()) % 64) % 64 / sizeof(float);
             for (std::int64_t j = j0; j < j1; ++j) {
                 const std::int64_t t0 = j * block;
-                RunBlock(task, lay, t0, std::min(block, lout - t0), buf.data());
+                RunBlock(task, lay, t0, std::min(block, lout - t0), aligned);
             }
         });
     }
