@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
+#include "engine/infer/Cpu.h"
 #include "engine/infer/ThreadPool.h"
 #include "engine/infer/ops/ConvTaps.h"
 
@@ -321,10 +323,13 @@ void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std:
     const std::int64_t runsAll = (lout + period - 1) / period * d;
     // A task's buffers (about 7 floats per channel and run) stay within L2; short sequences
     // are cut finer so that every thread gets work.
-    std::int64_t nu = std::max<std::int64_t>(48, 128 * 1024 / (kP * (cin + cout)));
+    std::int64_t nu = 128 * 1024 / (kP * (cin + cout));
     const std::int64_t want = 2 * pool.size();
-    if ((runsAll + nu - 1) / nu < want) nu = std::max<std::int64_t>(24, (runsAll + want - 1) / want);
-    nu = RoundUp(nu, d);
+    if ((runsAll + nu - 1) / nu < want) nu = (runsAll + want - 1) / want;
+    // Whole groups of runs, and whole column tiles of the register kernel (a part-filled last
+    // tile costs as much as a full one).
+    const std::int64_t unit = std::lcm<std::int64_t>(ActiveIsa() == Isa::Avx512 ? kTapCols : kTapCols / 2, d);
+    nu = std::max(unit, nu / unit * unit);
     const Layout lay = MakeLayout(nu, chunks, d);
     const std::int64_t block = nu * kT;  // outputs per task
     const std::int64_t blocks = (lout + block - 1) / block;
