@@ -301,7 +301,9 @@ void PackPoints(const float* w, std::int64_t cout, std::int64_t cin, std::int64_
 
 bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps) {
     // Kernel 2 would save an eighth at most; few channels leave the transforms' cost uncovered.
-    return taps >= 3 && cin >= 8 && cout >= 16;
+    // Point weights take 7/4 the room of the kernel per chunk: wide layers (a text encoder's,
+    // run over short sequences) would grow by megabytes for little gain, so they stay direct.
+    return taps >= 3 && cin >= 8 && cout >= 16 && cin * cout <= 128 * 256;
 }
 
 void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std::int64_t cout, std::int64_t lout,
