@@ -302,7 +302,7 @@ void ConvKernel(OpContext& ctx) {
     const bool residualFirst = ctx.HasInput(3) && ctx.Input(3).shape() == y.shape();
     if (regs) {
         const float* residual = residualFirst ? ctx.Input(3).data<float>() : nullptr;
-        if (p.group == 1 && WinogradFits(o.c, m, o.k))
+        if (p.group == 1 && WinogradFits(o.c, m, o.k, p.dilation))
             WinogradConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha, residual);
         else
             RegisterTapConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha, residual);

@@ -299,11 +299,12 @@ void PackPoints(const float* w, std::int64_t cout, std::int64_t cin, std::int64_
 
 }  // namespace
 
-bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps) {
+bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps, std::int64_t dilation) {
     // Kernel 2 would save an eighth at most; few channels leave the transforms' cost uncovered.
     // Point weights take 7/4 the room of the kernel per chunk: wide layers (a text encoder's,
     // run over short sequences) would grow by megabytes for little gain, so they stay direct.
-    return taps >= 3 && cin >= 8 && cout >= 16 && cin * cout <= 128 * 256;
+    // A task covers whole groups of 4 * dilation outputs, so large dilations stay direct too.
+    return taps >= 3 && cin >= 8 && cout >= 16 && cin * cout <= 128 * 256 && dilation <= 32;
 }
 
 void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std::int64_t cout, std::int64_t lout,

@@ -25,7 +25,7 @@ inline constexpr int kWinoTile = 4;                     // outputs per run, taps
 inline constexpr int kWinoPoints = 2 * kWinoTile - 1;  // 7: points 0, 1, -1, 2, -2, 1/2, infinity
 
 // Whether a dense stride-1 convolution of these sizes gains from the transform.
-bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps);
+bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps, std::int64_t dilation);
 
 // y = conv(x) + bias + residual for group 1 and stride 1, x activated by LeakyRelu(alpha)
 // when leaky is set. Needs the register kernel (ConvTapsSupported()).
