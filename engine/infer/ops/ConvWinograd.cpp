@@ -326,7 +326,7 @@ void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std:
     const std::int64_t runsAll = (lout + period - 1) / period * d;
     // A task's buffers (about 7 floats per channel and run) stay within L2; short sequences
     // are cut finer so that every thread gets work.
-    std::int64_t nu = 128 * 1024 / (kP * (cin + cout));
+    std::int64_t nu = 96 * 1024 / (kP * (cin + cout));
     const std::int64_t want = 2 * pool.size();
     if ((runsAll + nu - 1) / nu < want) nu = (runsAll + want - 1) / want;
     // Whole groups of runs, and whole column tiles of the register kernel (a part-filled last
