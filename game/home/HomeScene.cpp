@@ -1,5 +1,6 @@
 #include "game/home/HomeScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -53,6 +54,7 @@ namespace {
 constexpr float kRoomWidth = 10.8f, kRoomHeight = 19.2f;
 constexpr float kCityY = 30.f;  // the city's centre, well above the house's ceiling
 constexpr float kDesignPerUnit = 100.f;
+constexpr float kMapPitch = -10.f;
 
 float RoomCentreX(int i) { return float(i - RoomChanging::kDefaultRoom) * kRoomWidth; }
 
@@ -94,10 +96,12 @@ World BuildWorld() {
         camera->transform().SetLocalPosition({0, 0, -10});
         auto& modes = camera->AddComponent<CameraModePerspectives>();
         using Mode = CameraModePerspectives::GameMode;
+        // Editing the room looks down on it a little, as over a model; a piece's own view
+        // (its content entry) turns toward the piece.
         modes.cameraModes = {{{Mode::PlayMode, {0, 0, -10}, {0, 0, 0}},
-                              {Mode::RoomEditMode, {0, -1.2f, -12.5f}, {0, 0, 0}},
+                              {Mode::RoomEditMode, {0, -1.2f, -12.5f}, {12, 0, 0}},
                               {Mode::FurnitureEditMode, {0, -2.f, -7.f}, {0, 0, 0}},
-                              {Mode::MapMode, {0, kCityY, -10}, {0, 0, 0}}}};
+                              {Mode::MapMode, {0, kCityY, -10}, {kMapPitch, 0, 0}}}};
     }
     culling.camera = w.camera ? w.camera->GetComponent<engine::Camera>() : nullptr;
 
@@ -105,7 +109,8 @@ World BuildWorld() {
     city.transform().SetPosition({0, kCityY, 0});
     auto& map = city.AddComponent<engine::SpriteRenderer>();
     map.drawing = Borrow(art::CityMap());
-    map.size = {kRoomWidth, kRoomHeight};
+    // Taller by the tipped view's squeeze, so the city still fills the screen.
+    map.size = {kRoomWidth, kRoomHeight / std::cos(kMapPitch * engine::Mathf::Deg2Rad)};
     map.sortingOrder = -100;
     w.city = &city;
     GameObject& points = GameObject::Create("MapPoints");
@@ -251,6 +256,9 @@ void BuildMap(GameObject& canvas, GameObject* playMode, World& w) {
     map.sites = LoadMapSites();
     GameObject& offset = GameObject::Create("MapCamera");
     offset.transform().SetPosition({0, kCityY, -10});
+    // Tipped back over the city, as a map held up: the camera blends the short way to it
+    // (its angle arrives as 350, made positive).
+    offset.transform().SetEulerAngles({kMapPitch, 0, 0});
     map.camOffset = &offset;
     // Buttons sit right over their sites, kept on the screen.
     map.leftDown = &Place(screen.gameObject(), "LeftDown", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -83,8 +83,19 @@ TEST_F(House, CameraApproachesTheModesPoseLocallyOrInTheWorldAndZoomsByDepth) {
     Seconds(3);
     EXPECT_NEAR(camObject->transform().position().x, 0.f, 1e-3f) << "world: the map's pose, wherever the rig is";
     EXPECT_NEAR(camObject->transform().position().y, 30.f, 1e-3f);
+    // The map's pose arrives made positive (350 for -10): the camera tips back the short
+    // way, and the view really tilts.
+    modes->MapMode({0, 30, -10}, {350, 0, 0});
+    Frame();
+    EXPECT_NEAR(camObject->transform().eulerAngles().x, -10.f * (5.f / 60.f), 1e-3f);
+    Seconds(3);
+    auto* cam = camObject->GetComponent<engine::Camera>();
+    EXPECT_NEAR(cam->Foreshortening().y, std::cos(10.f * engine::Mathf::Deg2Rad), 1e-3f);
     modes->PlayMode();
     EXPECT_TRUE(modes->local);
+    Seconds(3);
+    EXPECT_NEAR(std::remainder(camObject->transform().localEulerAngles().x, 360.f), 0.f, 1e-2f);
+    EXPECT_NEAR(cam->Foreshortening().y, 1.f, 1e-4f);
 }
 
 // Nine markers 10 apart, the room interface with its arrows, and the rig.
