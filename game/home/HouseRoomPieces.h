@@ -10,5 +10,10 @@ void DrawRoomFurnitureA(engine::Canvas& c, int room);  // rooms 0..4
 void DrawRoomFurnitureB(engine::Canvas& c, int room);  // rooms 5..8
 // A wall shelf with its shadow.
 void DrawShelf(engine::Canvas& c, engine::RectF r, engine::Color wood);
+// A cup standing at `base`, `s` times its size; an arcade cabinet; a door at `x`; a flask.
+void DrawCup(engine::Canvas& c, engine::Vec2 base, float s, engine::Color metal);
+void DrawArcadeCabinet(engine::Canvas& c, engine::Vec2 base, engine::Color body);
+void DrawDoor(engine::Canvas& c, float x, engine::Color wood);
+void DrawFlask(engine::Canvas& c, engine::Vec2 base, float s, engine::Color liquid);
 
 }  // namespace pofo::art

@@ -16,6 +16,7 @@
 #include "game/home/CameraModePerspectives.h"
 #include "game/home/CleaningProcess.h"
 #include "game/home/CustomizableFurniture.h"
+#include "game/home/FurnitureScreen.h"
 #include "game/home/MapButton.h"
 #include "game/home/MapPoints.h"
 #include "game/home/PlayerCleaning.h"
@@ -314,6 +315,76 @@ TEST(Furniture, AVariantNeedsItsThreeFieldsAndAWholeNonNegativePrice) {
     pofo::FurnitureInfo refused;  // what a piece keeps for a part whose name did not parse
     EXPECT_FALSE(refused.IsBought()) << "a refused entry is never free";
     EXPECT_FALSE(refused.Buy());
+}
+
+// Every editable room (1..7) has one to three pieces of two to four variants, each sprite
+// inside its room; broken entries are refused one by one and a piece keeps only the
+// variants it has pictures for.
+TEST_F(House, FurnitureContentFurnishesEveryEditableRoomAndRefusesBrokenPieces) {
+    auto rooms = [] {
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < 9; ++i) {
+            out.push_back(&engine::GameObject::Create("Room" + std::to_string(i)));
+            out.back()->transform().SetPosition({10.8f * i, 0, 0});
+        }
+        return out;
+    };
+    auto pieces = [](engine::GameObject* room) {
+        auto* holder = room->GetComponentInChildren<pofo::CustomFurnitureRoom>(true);
+        return holder ? holder->furniture : std::vector<pofo::CustomizableFurniture*>{};
+    };
+    std::vector<engine::GameObject*> shipped;
+    Build([&] {
+        shipped = rooms();
+        pofo::PlaceFurniturePieces(shipped);
+    });
+    for (int i = 0; i < 9; ++i) {
+        auto list = pieces(shipped[size_t(i)]);
+        if (i == 0 || i == 8) {
+            EXPECT_TRUE(list.empty()) << "room " << i;
+            continue;
+        }
+        EXPECT_GE(list.size(), 1u) << "room " << i;
+        EXPECT_LE(list.size(), 3u) << "room " << i;
+        for (auto* p : list) {
+            EXPECT_GE(p->furnitureParts.size(), 2u) << p->gameObject().name();
+            EXPECT_LE(p->furnitureParts.size(), 4u) << p->gameObject().name();
+            for (auto& info : p->furnitureInfos) EXPECT_TRUE(info.valid) << info.gameObject->name();
+            auto* sprite = p->furnitureParts[0]->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            Vec3 at = sprite->transform().position() - shipped[size_t(i)]->transform().position();
+            EXPECT_LE(std::fabs(at.x) + sprite->size.x / 2, 5.4f + 1e-3f) << p->gameObject().name();
+            EXPECT_LE(std::fabs(at.y) + sprite->size.y / 2, 9.6f + 1e-3f) << p->gameObject().name();
+            EXPECT_LT(sprite->size.x * sprite->size.y, 10.8f * 19.2f * 0.3f) << "a piece covers its box, not the screen";
+        }
+    }
+    auto dir = std::filesystem::temp_directory_path() / "pofo-home-furniture-test";
+    std::filesystem::create_directories(dir / "house");
+    std::ofstream(dir / "house/furniture.json") << R"({"pieces": [
+        {"room": 2, "name": "Sofa", "art": "sofa", "variants": ["Sofa,0,1"]},
+        {"room": 2, "name": "Vacia", "art": "bed", "variants": ["Gratis,,1", "Negativa,-3,1"]},
+        {"room": 9, "name": "Fuera", "art": "bed", "variants": ["Cama,0,1"]},
+        {"room": 5, "name": "Banco", "art": "labBench", "variants": ["A,0,1", "B,10,1", "C,20,1"]},
+        {"room": 2, "name": "Cama", "art": "bed", "variants": ["Cama,0,1", "Cama cara,abc,1", "Cama buena,50,2"]}]})";
+    const char* before = std::getenv("POFO_CONTENT_DIR");
+    std::string saved = before ? before : "";
+    ::setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
+    std::vector<engine::GameObject*> edited;
+    Build([&] {
+        edited = rooms();
+        pofo::PlaceFurniturePieces(edited);
+    });
+    if (before) ::setenv("POFO_CONTENT_DIR", saved.c_str(), 1);
+    else ::unsetenv("POFO_CONTENT_DIR");
+    std::filesystem::remove_all(dir);
+    auto bedroom = pieces(edited[2]);
+    ASSERT_EQ(bedroom.size(), 1u) << "an unknown picture and a piece of no valid variant are refused";
+    EXPECT_EQ(bedroom[0]->gameObject().name(), "Cama");
+    ASSERT_EQ(bedroom[0]->furnitureInfos.size(), 2u) << "the unpriced variant is refused, the rest stay";
+    EXPECT_EQ(bedroom[0]->furnitureInfos[1].price, 50);
+    auto lab = pieces(edited[5]);
+    ASSERT_EQ(lab.size(), 1u);
+    EXPECT_EQ(lab[0]->furnitureParts.size(), 2u) << "the bench has two looks";
 }
 
 TEST(MapSites, ContentIsCheckedEntryByEntry) {
