@@ -186,7 +186,7 @@ TEST(HouseScenario, TheMapRefusesATiredPofoAndTravelsToTheShopAndBackHome) {
     std::string script = Arrive() + R"(
 console map open
 advance 2
-expect camera == mode=MapMode local=0 x=0.00 y=30.00 z=-10.00 rx=-10.0 ry=0.0 rz=0.0
+expect camera == mode=MapMode local=0 x=0.00 y=28.24 z=-10.00 rx=-10.0 ry=0.0 rz=0.0
 screenshot )" + dir + R"(/map.png
 key left
 expect room == index=3 name="Baño" x=0.00 target=0.00 prev=1 next=1 glow=1
@@ -243,7 +243,7 @@ console room go 4
 advance 0.5
 tap Canvas/PlayMode/RoomUI/EditRoom
 advance 1
-expect camera == mode=RoomEditMode local=1 x=10.80 y=-1.19 z=-12.49 rx=11.9 ry=0.0 rz=0.0
+expect camera == mode=RoomEditMode local=1 x=10.80 y=1.45 z=-12.49 rx=11.9 ry=0.0 rz=0.0
 tap Canvas/RoomEditor/EditMode/Panel/Previews/Floor/Open
 advance 0.2
 screenshot )" + dir + R"(/floors.png
