@@ -145,8 +145,10 @@ World BuildWorld() {
     city.transform().SetPosition({0, kCityY, 0});
     auto& map = city.AddComponent<engine::SpriteRenderer>();
     map.drawing = Borrow(art::CityMap());
-    // Taller by the tipped view's squeeze, so the city still fills the screen.
-    map.size = {kRoomWidth, kRoomHeight / std::cos(kMapPitch * engine::Mathf::Deg2Rad)};
+    // Bigger by the tipped view's squeeze, so the city still fills the screen (both ways:
+    // the picture keeps its shape).
+    const float unsqueeze = 1.f / std::cos(kMapPitch * engine::Mathf::Deg2Rad);
+    map.size = {kRoomWidth * unsqueeze, kRoomHeight * unsqueeze};
     map.sortingOrder = -100;
     w.city = &city;
     w.cityBg = &BuildCityBackdrop();

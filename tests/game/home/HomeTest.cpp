@@ -12,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "game/home/BackdropClouds.h"
 #include "game/home/BedroomLight.h"
 #include "game/home/CameraModePerspectives.h"
 #include "game/home/CleaningProcess.h"
@@ -20,6 +21,7 @@
 #include "game/home/MapButton.h"
 #include "game/home/MapPoints.h"
 #include "game/home/PlayerCleaning.h"
+#include "game/home/PopInEffect.h"
 #include "game/home/PlayerSleeping.h"
 #include "game/home/RoomChanging.h"
 #include "game/home/RoomUIChanger.h"
@@ -385,6 +387,59 @@ TEST_F(House, FurnitureContentFurnishesEveryEditableRoomAndRefusesBrokenPieces) 
     auto lab = pieces(edited[5]);
     ASSERT_EQ(lab.size(), 1u);
     EXPECT_EQ(lab[0]->furnitureParts.size(), 2u) << "the bench has two looks";
+}
+
+// A site button pops in each time it is shown: nothing until its delay, a grow that
+// overshoots, then full size; shown again halfway, it starts over from nothing.
+TEST_F(House, APopInWaitsItsDelayOvershootsAndStartsOverWhenShownAgain) {
+    engine::GameObject* button = nullptr;
+    pofo::PopInEffect* pop = nullptr;
+    Build([&] {
+        button = &engine::GameObject::Create("Site");
+        pop = &button->AddComponent<pofo::PopInEffect>();
+        pop->delay = 0.1f;
+        pop->time = 0.25f;
+    });
+    auto scale = [&] { return button->transform().localScale().x; };
+    EXPECT_TRUE(pop->isAnimating);
+    Seconds(0.08);
+    EXPECT_EQ(scale(), 0.f) << "still waiting";
+    float most = 0.f;
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        most = std::max(most, scale());
+    }
+    EXPECT_GT(most, 1.02f) << "the grow overshoots";
+    EXPECT_FALSE(pop->isAnimating);
+    EXPECT_NEAR(scale(), 1.f, 1e-4f);
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_TRUE(pop->isAnimating);
+    EXPECT_EQ(scale(), 0.f);
+}
+
+// Clouds drift at their own speeds and come back in at the other end of the span.
+TEST_F(House, BackdropCloudsWrapAroundTheirSpan) {
+    pofo::BackdropClouds* drift = nullptr;
+    engine::GameObject *east = nullptr, *west = nullptr;
+    Build([&] {
+        drift = &engine::GameObject::Create("Backdrop").AddComponent<pofo::BackdropClouds>();
+        east = &engine::GameObject::Create("East");
+        west = &engine::GameObject::Create("West");
+    });
+    drift->minX = -10.f, drift->maxX = 10.f, drift->bob = 0.5f;
+    east->transform().SetPosition({9.9f, 20.f, 0});
+    west->transform().SetPosition({-9.85f, 25.f, 0});
+    drift->clouds = {{&east->transform(), 1.f, 20.f, 0.f}, {&west->transform(), -1.f, 25.f, 1.f}};
+    drift->Step(0.2f);
+    EXPECT_NEAR(east->transform().position().x, -9.9f, 1e-4f);
+    EXPECT_NEAR(west->transform().position().x, 9.95f, 1e-4f);
+    for (int i = 0; i < 100; ++i) {
+        drift->Step(0.1f);
+        EXPECT_LE(std::fabs(east->transform().position().y - 20.f), 0.5f + 1e-4f);
+        EXPECT_GE(east->transform().position().x, -10.f);
+        EXPECT_LE(east->transform().position().x, 10.f);
+    }
 }
 
 TEST(MapSites, ContentIsCheckedEntryByEntry) {
