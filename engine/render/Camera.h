@@ -31,6 +31,10 @@ public:
     float nearClip = 0.1f;     // world units (perspective)
     Color backgroundColor{0.99f, 0.93f, 0.88f, 1.f};
     int depth = 0;  // the lowest-depth enabled camera is the main one
+    // Orthographic: the size at which sprites' pictures are drawn exactly their on-screen
+    // size. Zoomed to another size they come in eighth-octave steps of the zoom, so a zoom
+    // between poses redraws a few times rather than every frame. 0: always exact.
+    float pictureZoomReference = 0.f;
 
     void OnEnable() override;
     void OnDisable() override;

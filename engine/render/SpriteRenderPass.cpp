@@ -95,8 +95,12 @@ Quad SpriteQuad(Renderer& renderer, const Camera& cam, SpriteRenderer& sr) {
     q.order = sr.sortingOrder;
     // A scale animation (squash and stretch as Pofo walks) steps its picture's size instead
     // of drawing a new one every frame; an unscaled sprite keeps its exact size.
-    const Vec2 stepped = cam.perspective() ? Vec2{std::fabs(scale.x), std::fabs(scale.y)}
-                                           : Vec2{DrawingScaleStep(scale.x), DrawingScaleStep(scale.y)};
+    Vec2 stepped = cam.perspective() ? Vec2{std::fabs(scale.x), std::fabs(scale.y)}
+                                     : Vec2{DrawingScaleStep(scale.x), DrawingScaleStep(scale.y)};
+    if (!cam.perspective() && cam.pictureZoomReference > 0.f && cam.orthographicSize > 0.f) {
+        const float zoom = cam.pictureZoomReference / cam.orthographicSize;
+        stepped = stepped * (DrawingScaleStep(zoom) / zoom);
+    }
     // The picture keeps its unsqueezed size, so a camera turning between poses reuses it.
     q.texture = SpriteTexture(renderer, cam, sr,
                               {std::fabs(q.size.x / squeeze.x) * stepped.x * outPerCanvas, std::fabs(q.size.y / squeeze.y) * stepped.y * outPerCanvas});

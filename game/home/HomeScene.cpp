@@ -56,7 +56,6 @@ namespace {
 constexpr float kRoomWidth = 10.8f, kRoomHeight = 19.2f;
 constexpr float kCityY = 30.f;  // the city's centre, well above the house's ceiling
 constexpr float kDesignPerUnit = 100.f;
-constexpr float kMapPitch = -10.f;
 
 float RoomCentreX(int i) { return float(i - RoomChanging::kDefaultRoom) * kRoomWidth; }
 
@@ -133,11 +132,13 @@ World BuildWorld() {
         using Mode = CameraModePerspectives::GameMode;
         // Editing the room looks down on it a little, as over a model; a piece's own view
         // (its content entry) turns toward the piece. A tilted view looks past its centre by
-        // depth x tan(angle), so the poses are raised or lowered to aim where they did.
+        // depth x tan(angle), so the pose is raised to aim where it did. Play and the map
+        // stay square to the world: there every picture is copied 1:1, which a tilt's
+        // squeeze would turn into a scaled copy (measured: the map's frames twice as dear).
         modes.cameraModes = {{{Mode::PlayMode, {0, 0, -10}, {0, 0, 0}},
                               {Mode::RoomEditMode, {0, -1.2f + 12.5f * std::tan(12.f * engine::Mathf::Deg2Rad), -12.5f}, {12, 0, 0}},
                               {Mode::FurnitureEditMode, {0, -2.f, -7.f}, {0, 0, 0}},
-                              {Mode::MapMode, {0, kCityY + 10.f * std::tan(kMapPitch * engine::Mathf::Deg2Rad), -10}, {kMapPitch, 0, 0}}}};
+                              {Mode::MapMode, {0, kCityY, -10}, {0, 0, 0}}}};
     }
     culling.camera = w.camera ? w.camera->GetComponent<engine::Camera>() : nullptr;
 
@@ -145,10 +146,7 @@ World BuildWorld() {
     city.transform().SetPosition({0, kCityY, 0});
     auto& map = city.AddComponent<engine::SpriteRenderer>();
     map.drawing = Borrow(art::CityMap());
-    // Bigger by the tipped view's squeeze, so the city still fills the screen (both ways:
-    // the picture keeps its shape).
-    const float unsqueeze = 1.f / std::cos(kMapPitch * engine::Mathf::Deg2Rad);
-    map.size = {kRoomWidth * unsqueeze, kRoomHeight * unsqueeze};
+    map.size = {kRoomWidth, kRoomHeight};
     map.sortingOrder = -100;
     w.city = &city;
     w.cityBg = &BuildCityBackdrop();
@@ -295,10 +293,7 @@ void BuildMap(GameObject& canvas, GameObject* playMode, World& w) {
     map.playerPos = w.playerPos;
     map.sites = LoadMapSites();
     GameObject& offset = GameObject::Create("MapCamera");
-    offset.transform().SetPosition({0, kCityY + 10.f * std::tan(kMapPitch * engine::Mathf::Deg2Rad), -10});
-    // Tipped back over the city, as a map held up: the camera blends the short way to it
-    // (its angle arrives as 350, made positive).
-    offset.transform().SetEulerAngles({kMapPitch, 0, 0});
+    offset.transform().SetPosition({0, kCityY, -10});
     map.camOffset = &offset;
     // Buttons sit right over their sites, kept on the screen.
     map.leftDown = &Place(screen.gameObject(), "LeftDown", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -186,7 +186,7 @@ TEST(HouseScenario, TheMapRefusesATiredPofoAndTravelsToTheShopAndBackHome) {
     std::string script = Arrive() + R"(
 console map open
 advance 2
-expect camera == mode=MapMode local=0 x=0.00 y=28.24 z=-10.00 rx=-10.0 ry=0.0 rz=0.0
+expect camera == mode=MapMode local=0 x=0.00 y=30.00 z=-10.00 rx=0.0 ry=0.0 rz=0.0
 screenshot )" + dir + R"(/map.png
 key left
 expect room == index=3 name="Baño" x=0.00 target=0.00 prev=1 next=1 glow=1

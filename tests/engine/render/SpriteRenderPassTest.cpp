@@ -102,6 +102,19 @@ TEST_F(Sprites, AScaleAnimationStepsItsPictures) {
     }
     EXPECT_GT(draws, 1);
     EXPECT_LE(draws, 6);
+    // So does a camera zooming out and back, and at its reference zoom the picture is exact.
+    s.transform().SetLocalScale({1, 1, 1});
+    auto* cam = Camera::main();
+    cam->pictureZoomReference = 5;
+    draws = 0;
+    for (int f = 0; f <= 60; ++f) {
+        cam->orthographicSize = 5.f * (1.f + 0.25f * std::sin(f * 3.14159f / 60.f));
+        Frame();
+    }
+    EXPECT_LE(draws, 8);
+    s.size = {2, 1};
+    cam->orthographicSize = 5;
+    EXPECT_EQ(renderer.TextureSize(Frame()[0].quad.texture), (Vec2i{384, 192}));
 }
 
 TEST_F(Sprites, NoCameraNoDraws) {
