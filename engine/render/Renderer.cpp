@@ -48,10 +48,14 @@ void Renderer::EndFrame() {
     });
     stats_ = {0, 0, frame_};
     BeginPass(clear_);
-    for (const Queued& q : queue_) {
-        DrawQuad(q.quad);
+    // What an opaque full-canvas quad hides is not drawn (the clouds over a trip to the map).
+    std::size_t first = queue_.size();
+    while (first > 0 && !CoversCanvas(queue_[first - 1].quad)) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < queue_.size(); ++i) {
+        DrawQuad(queue_[i].quad);
         ++stats_.quads;
-        if (q.text) ++stats_.texts;
+        if (queue_[i].text) ++stats_.texts;
     }
     EndPass();
     if (post_.Active()) PostPass(post_);

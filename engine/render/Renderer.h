@@ -80,6 +80,9 @@ public:
 protected:
     virtual void BeginPass(Color clear) = 0;
     virtual void DrawQuad(const Quad& quad) = 0;
+    // True when the quad alone paints every canvas pixel opaquely, so nothing queued under
+    // it can show (a full-screen opaque picture); the frame then starts at the last such quad.
+    virtual bool CoversCanvas(const Quad&) const { return false; }
     virtual void EndPass() {}
     // Runs the post effect over the drawn frame; back ends without pixels do nothing.
     virtual void PostPass(const PostEffectSettings&) {}

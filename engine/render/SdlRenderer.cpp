@@ -273,6 +273,18 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     else SDL_RenderCopyExF(im.renderer, texture, src, &dst, q.rotation, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlRenderer::CoversCanvas(const Quad& q) const {
+    if (!q.texture || q.rotation != 0.f || q.tint.a < 1.f || q.scale.x <= 0.f || q.scale.y <= 0.f) return false;
+    auto it = impl_->textures.find(q.texture.id);
+    if (it == impl_->textures.end() || !it->second.opaque) return false;
+    const Vec2 canvas = CanvasSize();
+    if (q.clip && (q.clip->x > 0.f || q.clip->y > 0.f || q.clip->Right() < canvas.x || q.clip->Bottom() < canvas.y)) return false;
+    const float w = q.size.x * q.scale.x, h = q.size.y * q.scale.y;
+    const float x0 = q.position.x - q.pivot.x * w, y0 = q.position.y - q.pivot.y * h;
+    // A copy off the left edge may be moved up to 2 output pixels onto its column.
+    return x0 <= 0.f && y0 <= 0.f && x0 + w >= canvas.x + (x0 < 0.f ? 4.f : 0.f) && y0 + h >= canvas.y;
+}
+
 void SdlRenderer::EndPass() {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     SDL_RenderFlush(impl_->renderer);

@@ -48,6 +48,7 @@ public:
 protected:
     void BeginPass(Color clear) override;
     void DrawQuad(const Quad& quad) override;
+    bool CoversCanvas(const Quad& quad) const override;
     void EndPass() override;
     void PostPass(const PostEffectSettings& settings) override;
 
