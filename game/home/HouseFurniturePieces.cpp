@@ -17,11 +17,6 @@ using engine::RectF;
 
 namespace {
 
-template <class T, size_t N>
-const T& Look(const std::array<T, N>& looks, int variant) {
-    return looks[size_t(variant >= 0 && variant < int(N) ? variant : 0)];
-}
-
 void Trophy(Canvas& c, int variant) {
     // Gold, silver, and a crystal star.
     const std::array<Color, 3> metals{palette::Gold, Color::Hex(0xD7DCE6), Color::Hex(0x9AF6FF)};

@@ -17,11 +17,6 @@ using engine::RectF;
 
 namespace {
 
-template <class T, size_t N>
-const T& Look(const std::array<T, N>& looks, int variant) {
-    return looks[size_t(variant >= 0 && variant < int(N) ? variant : 0)];
-}
-
 void Cauldron(Canvas& c, int variant) {
     // Green, violet and pink brews.
     const std::array<std::array<Color, 2>, 3> brews{{{Color::Hex(0x7CFF6B), Color::Hex(0xB8FFA8)},
