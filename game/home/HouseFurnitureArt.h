@@ -18,6 +18,7 @@ struct FurnitureArt {
     int room = 0;
     engine::RectF box;
     int looks = 1;  // how many variants it has pictures for
+    void (*draw)(engine::Canvas& c, int variant) = nullptr;  // a look in range, in room units
 };
 
 std::span<const FurnitureArt> FurnitureArts();
@@ -28,8 +29,8 @@ void DrawFurniturePiece(engine::Canvas& c, int piece, int variant);
 // The piece's picture, as big as its box: inputs "_Variant" (the look) and "_GOLDMODE_ON".
 const engine::Drawing& FurniturePiece(int piece);
 
-// The looks, by the pieces' ids (one file per half of the house).
-void DrawFurnitureLookA(engine::Canvas& c, std::string_view id, int variant);
-void DrawFurnitureLookB(engine::Canvas& c, std::string_view id, int variant);
+// The pieces of each half of the house, each file's with its pictures.
+std::span<const FurnitureArt> FurnitureArtsA();  // rooms 1..4
+std::span<const FurnitureArt> FurnitureArtsB();  // rooms 5..7
 
 }  // namespace pofo::art

@@ -197,16 +197,19 @@ void Counter(Canvas& c, int variant) {
 
 }  // namespace
 
-void DrawFurnitureLookA(Canvas& c, std::string_view id, int variant) {
-    if (id == "trophy") Trophy(c, variant);
-    else if (id == "trophyCarpet") TrophyCarpet(c, variant);
-    else if (id == "bed") Bed(c, variant);
-    else if (id == "nightstand") Nightstand(c, variant);
-    else if (id == "picture") Picture(c, variant);
-    else if (id == "bathtub") Bathtub(c, variant);
-    else if (id == "mirror") Mirror(c, variant);
-    else if (id == "fridge") Fridge(c, variant);
-    else if (id == "counter") Counter(c, variant);
+std::span<const FurnitureArt> FurnitureArtsA() {
+    static constexpr FurnitureArt kPieces[] = {
+        {"trophy", 1, {810.f, 990.f, 260.f, 610.f}, 3, Trophy},
+        {"trophyCarpet", 1, {290.f, 1230.f, 500.f, 690.f}, 3, TrophyCarpet},
+        {"bed", 2, {530.f, 840.f, 550.f, 640.f}, 3, Bed},
+        {"nightstand", 2, {0.f, 880.f, 310.f, 570.f}, 3, Nightstand},
+        {"picture", 2, {70.f, 540.f, 240.f, 290.f}, 3, Picture},
+        {"bathtub", 3, {80.f, 1060.f, 920.f, 480.f}, 3, Bathtub},
+        {"mirror", 3, {50.f, 500.f, 300.f, 390.f}, 3, Mirror},
+        {"fridge", 4, {20.f, 600.f, 310.f, 860.f}, 3, Fridge},
+        {"counter", 4, {680.f, 720.f, 400.f, 750.f}, 3, Counter},
+    };
+    return kPieces;
 }
 
 }  // namespace pofo::art

@@ -122,13 +122,16 @@ void Runner(Canvas& c, int variant) {
 
 }  // namespace
 
-void DrawFurnitureLookB(Canvas& c, std::string_view id, int variant) {
-    if (id == "cauldron") Cauldron(c, variant);
-    else if (id == "labBench") LabBench(c, variant);
-    else if (id == "arcade") Arcade(c, variant);
-    else if (id == "tv") Television(c, variant);
-    else if (id == "hallDoor") HallDoor(c, variant);
-    else if (id == "runner") Runner(c, variant);
+std::span<const FurnitureArt> FurnitureArtsB() {
+    static constexpr FurnitureArt kPieces[] = {
+        {"cauldron", 5, {690.f, 1080.f, 390.f, 420.f}, 3, Cauldron},
+        {"labBench", 5, {20.f, 920.f, 330.f, 550.f}, 2, LabBench},
+        {"arcade", 6, {770.f, 800.f, 310.f, 680.f}, 3, Arcade},
+        {"tv", 6, {310.f, 500.f, 460.f, 320.f}, 3, Television},
+        {"hallDoor", 7, {760.f, 670.f, 300.f, 600.f}, 3, HallDoor},
+        {"runner", 7, {210.f, 1250.f, 660.f, 670.f}, 3, Runner},
+    };
+    return kPieces;
 }
 
 }  // namespace pofo::art
