@@ -120,7 +120,7 @@ void Renderer::EndFrame() {
         const Queued& q = queue_[i];
         DrawQuad(q.quad);
         ++stats_.quads;
-        if (q.text) ++stats_.texts;
+        if (queue_[i].text) ++stats_.texts;
     }
     EndPass();
     if (post_.Active()) PostPass(post_);

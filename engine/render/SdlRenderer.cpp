@@ -221,9 +221,14 @@ void SdlRenderer::BeginPass(Color clear) {
     im.canvasArea = {im.viewport.area.x, im.viewport.area.y, im.viewport.area.w, im.viewport.area.h};
     SDL_RenderSetClipRect(im.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_NONE);
-    Color8 bars = im.letterbox.ToBytes();
-    SDL_SetRenderDrawColor(im.renderer, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(im.renderer);
+    // Bars only where the canvas leaves some: a full-screen fill costs a software target
+    // as much as a picture.
+    const Vec2i out = OutputSize();
+    if (im.canvasArea.x > 0 || im.canvasArea.y > 0 || im.canvasArea.w < out.x || im.canvasArea.h < out.y) {
+        Color8 bars = im.letterbox.ToBytes();
+        SDL_SetRenderDrawColor(im.renderer, bars.r, bars.g, bars.b, bars.a);
+        SDL_RenderClear(im.renderer);
+    }
     Color8 c = clear.ToBytes();
     SDL_SetRenderDrawColor(im.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(im.renderer, &im.canvasArea);
@@ -265,10 +270,12 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     const SDL_Rect* src = nullptr;
     SDL_Rect srcRect;
     bool blend = true;
+    Vec2i texels{};
     if (q.texture) {
         auto it = im.textures.find(q.texture.id);
         if (it == im.textures.end() || !it->second.texture) return;
         texture = it->second.texture;
+        texels = it->second.size;
         // Copying is much cheaper than blending for a software target (the room fills the screen).
         blend = !(it->second.opaque && a == 255 && q.rotation == 0.f);
         if (!q.source.Empty()) {
@@ -280,6 +287,14 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         SDL_SetRenderDrawColor(im.renderer, r, g, b, a);
         SDL_RenderFillRectF(im.renderer, &dst);
         return;
+    }
+    if (!blend && flip == 0 && !src && q.texture) {
+        // A 1:1 opaque copy starts on a 4-pixel column (it moves at most 2 pixels): the
+        // software blitter copies 16-byte aligned rows several times faster, which is what
+        // keeps a room sliding half out of view as cheap as one standing still.
+        if (std::lround(dst.w) == texels.x && std::lround(dst.h) == texels.y) {
+            dst = {4.f * std::round(dst.x / 4.f), std::round(dst.y), float(texels.x), float(texels.y)};
+        }
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
@@ -298,7 +313,9 @@ bool SdlRenderer::CoversCanvas(const Quad& q, bool pixelsPending) const {
     const float px = q.scale.x < 0.f ? 1.f - q.pivot.x : q.pivot.x, py = q.scale.y < 0.f ? 1.f - q.pivot.y : q.pivot.y;
     const Vec2 at = v.ToOutput(q.position);
     const float x0 = at.x - px * w, y0 = at.y - py * h;
-    return x0 <= float(v.area.x) && y0 <= float(v.area.y) && x0 + w >= float(v.area.x + v.area.w) &&
+    // DrawQuad may move a 1:1 copy up to 2 pixels onto its column: leave room for that.
+    const float slack = std::fmod(x0, 4.f) == 0.f ? 0.f : 2.f;
+    return x0 + slack <= float(v.area.x) && y0 <= float(v.area.y) && x0 + w - slack >= float(v.area.x + v.area.w) &&
            y0 + h >= float(v.area.y + v.area.h);
 }
 

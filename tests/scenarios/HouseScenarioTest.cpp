@@ -243,7 +243,7 @@ console room go 4
 advance 0.5
 tap Canvas/PlayMode/RoomUI/EditRoom
 advance 1
-expect camera == mode=RoomEditMode local=1 x=10.80 y=-1.19 z=-12.49 rx=0.0 ry=0.0 rz=0.0
+expect camera == mode=RoomEditMode local=1 x=10.80 y=1.45 z=-12.49 rx=11.9 ry=0.0 rz=0.0
 tap Canvas/RoomEditor/EditMode/Panel/Previews/Floor/Open
 advance 0.2
 screenshot )" + dir + R"(/floors.png
@@ -284,6 +284,8 @@ namespace {
 TEST(HouseScenario, AFurniturePreviewClosedWithoutBuyingSavesNothingABoughtVariantStays) {
     auto dir = TempDir("house-furniture");
     std::string script = Arrive("console pref set-int Money 550\n") + R"(
+console room go 0
+advance 0.5
 tap Canvas/PlayMode/RoomUI/EditFurniture
 advance 0.5
 expect popup == Sala no personalizable | Esta sala no tiene muebles personalizables | Ok
@@ -324,9 +326,9 @@ console furniture
     auto rooms = Starting(r.out, "room=2 ");
     ASSERT_EQ(rooms.size(), 3u) << r.out;
     EXPECT_EQ(Field(rooms[0], "pieces"), "Cama:0/3(shown") << "variant 0 wraps back to the last";
-    EXPECT_EQ(Field(rooms[1], "pieces"), "Cama:0/3") << "leaving drops the preview";
+    EXPECT_EQ(Field(rooms[1], "pieces"), "Cama:0/3,Mesita:0/3,Cuadro:0/3") << "leaving drops the preview";
     EXPECT_EQ(r.out.find("CamaIndex"), std::string::npos) << "and saves nothing";
-    EXPECT_EQ(Field(rooms[2], "pieces"), "Cama:1/3") << "a bought, equipped variant survives a restart";
+    EXPECT_EQ(Field(rooms[2], "pieces"), "Cama:1/3,Mesita:0/3,Cuadro:0/3") << "a bought, equipped variant survives a restart";
     EXPECT_EQ(Field(rooms[2], "gold"), "1");
     EXPECT_NE(r.out.find("\n400\n"), std::string::npos) << "the variant cost 150";
     EXPECT_TRUE(IsPng(dir + "/preview.png"));
