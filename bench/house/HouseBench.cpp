@@ -12,6 +12,8 @@
 #include "engine/ui/UiRenderPass.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/home/MapMode.h"
+#include "game/home/RoomChanging.h"
 #include "game/pet/PlayerEating.h"
 #include "game/scenes/GameBoot.h"
 
@@ -62,6 +64,73 @@ void BM_HouseRenderedFrame(benchmark::State& state) {
     for (auto _ : state) h.Render();
 }
 BENCHMARK(BM_HouseRenderedFrame)->Unit(benchmark::kMillisecond);
+
+// Rendered frames while the rig slides between rooms: a move every 24 frames (a 0.35 s
+// slide and a short rest), back and forth over the middle rooms. The game's frames between
+// them are not timed.
+void BM_HouseRenderedFrameSliding(benchmark::State& state) {
+    House& h = TheHouse();
+    pofo::RoomChanging* rig = pofo::RoomChanging::instance;
+    if (!rig) {
+        state.SkipWithError("no room rig in the house");
+        return;
+    }
+    // One pass over every room first draws each picture once: the timed slides take them
+    // from the cache.
+    auto slide = [&](bool right) {
+        right ? rig->MoveRight() : rig->MoveLeft();
+        for (int i = 0; i < 24; ++i) {
+            h.app->Frame(1.0 / 60);
+            h.Render();
+        }
+    };
+    for (int i = 0; i < 3; ++i) slide(false);
+    for (int i = 0; i < 8; ++i) slide(true);
+    for (int i = 0; i < 5; ++i) slide(false);
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frame % 24 == 0) (frame / 24 % 8 < 4) ? rig->MoveRight() : rig->MoveLeft();
+        ++frame;
+        h.app->Frame(1.0 / 60);
+        state.ResumeTiming();
+        h.Render();
+    }
+}
+BENCHMARK(BM_HouseRenderedFrameSliding)->Unit(benchmark::kMillisecond);
+
+// Rendered frames of the city map: 0 opening and closing it over and over (the camera's
+// swing, the clouds and the buttons popping in, one second each way), 1 the map standing open.
+void BM_HouseRenderedFrameMap(benchmark::State& state) {
+    House& h = TheHouse();
+    pofo::MapMode* map = pofo::MapMode::instance;
+    if (!map) {
+        state.SkipWithError("no map in the house");
+        return;
+    }
+    const bool steady = state.range(0) == 1;
+    // Once open and closed untimed: the city's and the clouds' pictures are drawn then.
+    map->OpenMapMode();
+    for (int i = 0; i < 60; ++i) h.app->Frame(1.0 / 60), h.Render();
+    map->CloseMapMode();
+    for (int i = 0; i < 60; ++i) h.app->Frame(1.0 / 60), h.Render();
+    if (steady) {
+        map->OpenMapMode();
+        for (int i = 0; i < 90; ++i) h.app->Frame(1.0 / 60);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!steady && frame % 60 == 0) (frame / 60 % 2 == 0) ? map->OpenMapMode() : map->CloseMapMode();
+        ++frame;
+        h.app->Frame(1.0 / 60);
+        state.ResumeTiming();
+        h.Render();
+    }
+    if (map->isOpen()) map->CloseMapMode();
+    for (int i = 0; i < 90; ++i) h.app->Frame(1.0 / 60);
+}
+BENCHMARK(BM_HouseRenderedFrameMap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_HouseWholeFrame(benchmark::State& state) {
     House& h = TheHouse();

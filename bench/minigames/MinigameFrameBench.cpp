@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "MinigameBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -32,10 +31,7 @@ struct Scroll : Component {
 };
 
 void BM_RunnerFrame(benchmark::State& state) {
-    Log::SetStderr(false);
-    World::Clear();
-    Time::Reset();
-    Random::Seed(5);
+    bench::ResetWorld(5);
     GameObject::Create("Stats").AddComponent<GameplayStats>();
     auto& floor = GameObject::Create("Floor");
     floor.transform().SetPosition({0, -3, 0});
@@ -68,10 +64,10 @@ void BM_RunnerFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) spawner.SpawnProcess();
     for (PoolableObject* item : spawner.itemPool.pooledItems)
         item->transform().SetPosition({Random::Range(-12.f, 12.f), Random::Range(-2.5f, 2.5f), 0});
-    for (int i = 0; i < 60; ++i) World::RunFrame(1.0 / 60);
-    for (auto _ : state) World::RunFrame(1.0 / 60);
+    bench::RunFrames(60);
+    bench::TimeFrames(state);
     state.counters["out"] = double(spawner.itemPool.outCount());
-    World::Clear();
+    bench::EndWorld();
 }
 BENCHMARK(BM_RunnerFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,22 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <functional>
 #include <new>
 
+#include "MinigameBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/store/Prefs.h"
-#include "engine/tween/Tween.h"
-#include "game/minigames/framework/MinigameBot.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/ball/BallBot.h"
 #include "game/minigames/games/ball/BallScene.h"
 #include "game/minigames/games/climb/ClimbBot.h"
@@ -39,6 +27,11 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// The replaced operator new hands out malloc's memory, so free is its match; GCC does not see
+// through the replacement.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -52,67 +45,29 @@ namespace {
 using namespace engine;
 using namespace pofo;
 
-void RunGame(benchmark::State& state, int id, std::function<void(Scene&)> build,
-             std::function<void(GameObject&)> addBot) {
-    Log::SetStderr(false);
-    World::Clear();
-    Tweens::KillAll();
-    Time::Reset();
-    Input::Reset();
-    Random::Seed(7);
-    Prefs::Install(Store::InMemory());
-    Screen::SetSize(1080, 1920);
-    SceneManager::ClearBuildList();
-    SceneManager::RegisterAt(id, "Bench", std::move(build));
-    SceneManager::LoadSceneImmediate(id);
-    World::RunFrame(1.0 / 60);
-    MinigameMenu::instance->StartMinigame();
-    addBot(GameObject::Create("Bot"));
-    for (int i = 0; i < 12 * 60; ++i) World::RunFrame(1.0 / 60);
-    long frames = 0;
+template <class Bot>
+void RunGame(benchmark::State& state, int id) {
+    bench::ResetWorld(7);
+    bench::OpenMinigame(id, 12 * 60, [] { GameObject::Create("Bot").AddComponent<Bot>(); });
     const long before = g_allocations.load();
-    for (auto _ : state) {
-        World::RunFrame(1.0 / 60);
-        ++frames;
-    }
+    const long frames = bench::TimeFrames(state);
     state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames ? frames : 1);
-    World::Clear();
-    Tweens::KillAll();
+    bench::EndWorld();
 }
 
-void BM_FlappyFrame(benchmark::State& state) {
-    RunGame(state, kFlappyId, BuildFlappyScene, [](GameObject& on) { on.AddComponent<FlappyBot>(); });
-}
+void BM_FlappyFrame(benchmark::State& state) { RunGame<FlappyBot>(state, kFlappyId); }
 BENCHMARK(BM_FlappyFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_BallFrame(benchmark::State& state) {
-    RunGame(state, kBallId, BuildBallScene, [](GameObject& on) { on.AddComponent<BallBot>(); });
-}
+void BM_BallFrame(benchmark::State& state) { RunGame<BallBot>(state, kBallId); }
 BENCHMARK(BM_BallFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_CyberFrame(benchmark::State& state) {
-    RunGame(state, kCyberId, BuildCyberScene, [](GameObject& on) { on.AddComponent<CyberBot>(); });
-}
+void BM_CyberFrame(benchmark::State& state) { RunGame<CyberBot>(state, kCyberId); }
 BENCHMARK(BM_CyberFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_SpaceFrame(benchmark::State& state) {
-    RunGame(state, kSpaceId, BuildSpaceScene, [](GameObject& on) { on.AddComponent<SpaceBot>(); });
-}
+void BM_SpaceFrame(benchmark::State& state) { RunGame<SpaceBot>(state, kSpaceId); }
 BENCHMARK(BM_SpaceFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_HelixFrame(benchmark::State& state) {
-    RunGame(state, kHelixId, BuildHelixScene, [](GameObject& on) { on.AddComponent<HelixBot>(); });
-}
+void BM_HelixFrame(benchmark::State& state) { RunGame<HelixBot>(state, kHelixId); }
 BENCHMARK(BM_HelixFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_FoodFrame(benchmark::State& state) {
-    RunGame(state, kFoodId, BuildFoodScene, [](GameObject& on) { on.AddComponent<FoodBot>(); });
-}
+void BM_FoodFrame(benchmark::State& state) { RunGame<FoodBot>(state, kFoodId); }
 BENCHMARK(BM_FoodFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_ClimbFrame(benchmark::State& state) {
-    RunGame(state, kClimbId, BuildClimbScene, [](GameObject& on) { on.AddComponent<ClimbBot>(); });
-}
+void BM_ClimbFrame(benchmark::State& state) { RunGame<ClimbBot>(state, kClimbId); }
 BENCHMARK(BM_ClimbFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

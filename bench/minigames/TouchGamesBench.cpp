@@ -3,18 +3,13 @@
 // the computer's racket following) and Pofo Hockey (puck, paddles and rails in the solver).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "MinigameBench.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/store/Store.h"
 #include "engine/store/Prefs.h"
-#include "engine/tween/Tween.h"
-#include "game/minigames/framework/MinigameMenu.h"
-#include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/games/barber/BarberScene.h"
 #include "game/minigames/games/barber/MaskDrawing.h"
 #include "game/minigames/games/hockey/HockeyPieces.h"
@@ -24,34 +19,17 @@ using namespace pofo;
 
 namespace {
 
-void OpenGame(int id) {
-    Log::SetStderr(false);
-    World::Clear();
-    Tweens::KillAll();
-    Time::Reset();
-    Random::Seed(3);
-    Prefs::Install(Store::InMemory());
-    Prefs::SetInt("TwoPlayers" + std::to_string(id), 0);
-    const MinigameDefinition* game = MinigameRegistry::Find(id);
-    SceneManager::ClearBuildList();
-    SceneManager::RegisterAt(id, game->sceneName, game->build);
-    SceneManager::LoadSceneImmediate(id);
-    World::RunFrame(1.0 / 60);
-    MinigameMenu::instance->StartMinigame();
-    for (int i = 0; i < 60; ++i) World::RunFrame(1.0 / 60);
-}
-
 void BM_GameFrame(benchmark::State& state) {
     const int id = int(state.range(0));
-    OpenGame(id);
-    int frames = 0;
-    for (auto _ : state) {
-        World::RunFrame(1.0 / 60);
+    bench::ResetWorld(3);
+    Prefs::SetInt("TwoPlayers" + std::to_string(id), 0);
+    bench::OpenMinigame(id, 60);
+    bench::TimeFrames(state, [id](long frame) {
         // Keep the hockey puck moving: a frame with it resting would flatter the solver.
-        if (id == 14 && ++frames % 120 == 0 && HockeyPuck::instance && HockeyPuck::instance->body)
+        if (id == 14 && frame > 0 && frame % 120 == 0 && HockeyPuck::instance && HockeyPuck::instance->body)
             HockeyPuck::instance->body->SetVelocity({7.f, -9.f});
-    }
-    World::Clear();
+    });
+    bench::EndWorld();
 }
 BENCHMARK(BM_GameFrame)->Arg(11)->Arg(10)->Arg(14)->Arg(25)->Arg(6)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,26 +24,43 @@ namespace {
 
 using namespace engine;
 
-void BM_HouseFrame(benchmark::State& state) {
-    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
-    if (!renderer) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
-    bench::HouseFrame house(*renderer);
+constexpr Vec2i kScreen{1080, 1920};
+
+// The off-screen renderer at the phone's size; without one the benchmark is skipped.
+std::unique_ptr<SdlRenderer> OpenOrSkip(benchmark::State& state) {
+    auto renderer = SdlRenderer::OpenOffscreen(kScreen);
+    if (!renderer) state.SkipWithError("no off-screen renderer");
+    return renderer;
+}
+
+void DrawHouse(Renderer& renderer, bench::HouseFrame& house, int frame) {
+    renderer.BeginFrame();
+    house.Queue(frame);
+    renderer.EndFrame();
+}
+
+// A second of frames fills the caches (every mouth picture of the talking cycle), so what
+// follows is steady frames; returns the next frame's number.
+int WarmUp(Renderer& renderer, bench::HouseFrame& house) {
     int frame = 0;
-    // A second of frames fills the caches (every mouth picture of the talking cycle); the
-    // loop measures steady frames.
-    for (; frame < 60; ++frame) {
-        renderer->BeginFrame();
-        house.Queue(frame);
-        renderer->EndFrame();
-    }
-    for (auto _ : state) {
-        renderer->BeginFrame();
-        house.Queue(frame++);
-        renderer->EndFrame();
-    }
+    for (; frame < 60; ++frame) DrawHouse(renderer, house, frame);
+    return frame;
+}
+
+// Pofo half dirty and half soaped: every layer of the body drawn.
+Material MessyPofo() {
+    Material m;
+    m.SetFloat(pofo::art::kDirtyLevel, 0.5f);
+    m.SetFloat(pofo::art::kSoapLevel, 0.5f);
+    return m;
+}
+
+void BM_HouseFrame(benchmark::State& state) {
+    auto renderer = OpenOrSkip(state);
+    if (!renderer) return;
+    bench::HouseFrame house(*renderer);
+    int frame = WarmUp(*renderer, house);
+    for (auto _ : state) DrawHouse(*renderer, house, frame++);
     state.counters["quads"] = renderer->LastFrame().quads;
     state.counters["texts"] = renderer->LastFrame().texts;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -52,19 +70,14 @@ BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMillisecond);
 // The same screen while the camera slides from room to room: every frame shows two of the
 // house's room pictures, each drawn once and then taken from the cache.
 void BM_HouseFrameMovingRooms(benchmark::State& state) {
-    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
-    if (!renderer) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
+    auto renderer = OpenOrSkip(state);
+    if (!renderer) return;
     bench::HouseFrame house(*renderer);
     // 21 frames make a 0.35 s slide; one pass over all rooms fills the caches.
     auto step = [&](int frame) {
         int slide = frame / 21 % 8;
         house.SlideRooms(slide, float(frame % 21 + 1) / 21.f);
-        renderer->BeginFrame();
-        house.Queue(frame);
-        renderer->EndFrame();
+        DrawHouse(*renderer, house, frame);
     };
     int frame = 0;
     for (; frame < 8 * 21; ++frame) step(frame);
@@ -77,27 +90,17 @@ BENCHMARK(BM_HouseFrameMovingRooms)->Unit(benchmark::kMillisecond);
 // The steady house frame with the full-screen post effect (0 none, 1 drug, 2 neon): the
 // difference to 0 is what the pass adds to a frame.
 void BM_HouseFramePostEffect(benchmark::State& state) {
-    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
-    if (!renderer) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
+    auto renderer = OpenOrSkip(state);
+    if (!renderer) return;
     PostEffectSettings fx;
     if (state.range(0) == 1) fx.drug = 1.f;
     if (state.range(0) == 2) fx.neon = 1.f;
     bench::HouseFrame house(*renderer);
-    int frame = 0;
-    for (; frame < 60; ++frame) {
-        renderer->BeginFrame();
-        house.Queue(frame);
-        renderer->EndFrame();
-    }
+    int frame = WarmUp(*renderer, house);
     for (auto _ : state) {
         fx.time = float(frame) / 60.f;
         renderer->SetPostEffect(fx);
-        renderer->BeginFrame();
-        house.Queue(frame++);
-        renderer->EndFrame();
+        DrawHouse(*renderer, house, frame++);
     }
 }
 BENCHMARK(BM_HouseFramePostEffect)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -116,9 +119,7 @@ void BM_PostEffectPass(benchmark::State& state) {
 BENCHMARK(BM_PostEffectPass)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPofoBody(benchmark::State& state) {
-    Material m;
-    m.SetFloat(pofo::art::kDirtyLevel, 0.5f);
-    m.SetFloat(pofo::art::kSoapLevel, 0.5f);
+    const Material m = MessyPofo();
     int px = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(pofo::art::PofoBody(), m, {px, px}));
 }
@@ -126,9 +127,7 @@ BENCHMARK(BM_DrawPofoBody)->Arg(256)->Arg(620)->Unit(benchmark::kMillisecond);
 
 // A body redraw of any shape, state and look after an input change: args shape, state, rtx.
 void BM_DrawPofoShape(benchmark::State& state) {
-    Material m;
-    m.SetFloat(pofo::art::kDirtyLevel, 0.5f);
-    m.SetFloat(pofo::art::kSoapLevel, 0.5f);
+    const Material m = MessyPofo();
     const Drawing& d = pofo::art::PofoBodyOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(RenderDrawing(d, m, {620, 620}));
 }
@@ -187,23 +186,13 @@ BENCHMARK(BM_ChangingLabel)->Unit(benchmark::kMicrosecond);
 
 // A screenshot of a steady house frame: draw, read the pixels back, write the PNG.
 void BM_Screenshot(benchmark::State& state) {
-    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
-    if (!renderer) {
-        state.SkipWithError("no off-screen renderer");
-        return;
-    }
+    auto renderer = OpenOrSkip(state);
+    if (!renderer) return;
     bench::HouseFrame house(*renderer);
     const std::string path = "/tmp/pofo-bench-screenshot-" + std::to_string(::getpid()) + ".png";
-    int frame = 0;
-    for (; frame < 60; ++frame) {
-        renderer->BeginFrame();
-        house.Queue(frame);
-        renderer->EndFrame();
-    }
+    int frame = WarmUp(*renderer, house);
     for (auto _ : state) {
-        renderer->BeginFrame();
-        house.Queue(frame++);
-        renderer->EndFrame();
+        DrawHouse(*renderer, house, frame++);
         auto pixels = renderer->ReadPixels();
         if (!pixels || !SavePng(*pixels, path)) state.SkipWithError("screenshot failed");
     }
@@ -212,12 +201,10 @@ void BM_Screenshot(benchmark::State& state) {
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool Screenshot(const std::string& path) {
-    auto renderer = SdlRenderer::OpenOffscreen({1080, 1920});
+    auto renderer = SdlRenderer::OpenOffscreen(kScreen);
     if (!renderer) return false;
     bench::HouseFrame house(*renderer);
-    renderer->BeginFrame();
-    house.Queue(0);
-    renderer->EndFrame();
+    DrawHouse(*renderer, house, 0);
     auto pixels = renderer->ReadPixels();
     return pixels && SavePng(*pixels, path);
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -32,6 +33,7 @@
 #include "engine/platform/Orientation.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Microphone.h"
+#include "engine/render/DrawingWorkers.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 #include "engine/store/Prefs.h"
@@ -76,6 +78,18 @@ bool App::OpenStore() {
     return true;
 }
 
+void App::StartDrawingWorkers() {
+    int threads = DrawingWorkers::DefaultThreads();
+    if (auto n = Setting("drawingThreads")) {
+        try {
+            threads = std::clamp(std::stoi(*n), 0, 64);
+        } catch (const std::exception&) {
+            Log::Warning("drawingThreads must be a number; using " + std::to_string(threads));
+        }
+    }
+    DrawingWorkers::Start(threads, Setting("pictureCacheDir").value_or((dataDir_ / "cache" / "pictures").string()));
+}
+
 bool App::Launch() {
     Time::Reset();
     Random::Seed(options_.seed.value_or(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -89,6 +103,9 @@ bool App::Launch() {
     if (!OpenStore()) return false;
     // Rendered sounds are kept in the data folder unless a setting names a shared folder.
     AudioService::Start(options_.headless, Setting("soundCacheDir").value_or((dataDir_ / "cache" / "sounds").string()));
+    // Drawings are rasterized on workers and kept on disk like the sounds.
+    StartDrawingWorkers();
+    Presentation::SetHeadlessDrawing(options_.headless && Setting("headlessDrawing") == "1");
     // Headless runs hear only what a script feeds (Microphone::FeedWav).
     Microphone::UseFakeDevice(options_.headless);
     running_ = true;
@@ -142,6 +159,8 @@ void App::Focus(bool focused) { World::SendApplicationFocus(focused); }
 
 void App::Quit() {
     if (!running_) return;
+    // Pictures still queued are not needed any more; one in progress gives up at once.
+    DrawingWorkers::Stop();
     World::SendApplicationQuit();
     World::Clear();
     Tweens::KillAll();
@@ -154,6 +173,7 @@ void App::Quit() {
 void App::Kill() {
     if (!running_) return;
     // Like a crash: nothing more reaches the disk, no hook runs.
+    DrawingWorkers::Stop();
     auto store = Prefs::Release();
     World::Clear(false);
     Tweens::KillAll();
@@ -185,8 +205,23 @@ void App::RegisterScriptCommands() {
         std::string data = current_ ? current_->dataDir().string() : std::string();
         return "content " + ContentDir().string() + "\ndata " + data;
     });
+    // The drawing workers and the picture cache on disk.
+    Console::Register("pictures", "", [](const Console::Args& a) -> std::string {
+        if (!a.empty()) throw ConsoleError("pictures takes no arguments");
+        const DrawingWorkerStats s = DrawingWorkers::Stats();
+        return "threads " + std::to_string(DrawingWorkers::Threads()) + " drawn " + std::to_string(s.drawn) + " loaded " +
+               std::to_string(s.loaded) + " written " + std::to_string(s.written);
+    });
     RegisterShakeCommands();
     RegisterParticleCommands();
+    // For launch benchmarks: a reading of the system's monotonic clock, which the parent
+    // process compares with its own from before the launch.
+    Script::RegisterCommand("monotonic", "", [](ScriptHost&, const Script::Args& a, std::ostream& out) {
+        if (!a.empty()) throw ConsoleError("monotonic takes no arguments");
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        out << "monotonic " << std::fixed << double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6 << "\n";
+    });
     Script::RegisterCommand("settle", "[MAX_SECONDS]", [](ScriptHost& host, const Script::Args& a, std::ostream&) {
         double max = a.empty() ? 10.0 : ParseFloatArg(a[0]);
         if (!(max >= 0)) throw ConsoleError("settle: MAX_SECONDS must be >= 0");

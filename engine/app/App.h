@@ -71,6 +71,7 @@ public:
 
 private:
     bool OpenStore();
+    void StartDrawingWorkers();
     static void RegisterScriptCommands();
 
     AppOptions options_;

@@ -18,6 +18,7 @@ struct State {
     std::unique_ptr<SdlRenderer> offscreen;  // made on the first headless screenshot
     PostEffectSettings post;
     bool inFrame = false;
+    bool headlessDrawing = false;
 };
 
 // Never destroyed: at exit the display may already be gone (an X server that died), and
@@ -67,7 +68,38 @@ void Presentation::BeginFrame() {
     S().inFrame = true;
 }
 
+namespace {
+
+// The current state drawn at the headless screen's size; null when no renderer opens.
+SdlRenderer* DrawOffscreen() {
+    const Vec2i size{Screen::width(), Screen::height()};
+    if (S().offscreen && S().offscreen->OutputSize() != size) {
+        SpriteRenderPass::Release();
+        ui::UiRenderPass::Release();
+        S().offscreen.reset();
+    }
+    if (!S().offscreen) {
+        S().offscreen = SdlRenderer::OpenOffscreen(size);
+        if (!S().offscreen) return nullptr;
+        S().offscreen->SetPostEffect(S().post);
+    }
+    S().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
+    S().offscreen->BeginFrame(kBackdrop);
+    SpriteRenderPass::Draw(*S().offscreen);
+    ui::UiRenderPass::Draw(*S().offscreen);
+    S().offscreen->EndFrame();
+    return S().offscreen.get();
+}
+
+}  // namespace
+
+void Presentation::SetHeadlessDrawing(bool on) { S().headlessDrawing = on; }
+
 void Presentation::EndFrame() {
+    if (!S().window && S().headlessDrawing) {
+        DrawOffscreen();
+        return;
+    }
     if (!S().window || !S().inFrame) return;
     S().window->EndFrame();
     S().inFrame = false;
@@ -92,23 +124,9 @@ bool Presentation::Screenshot(const std::string& path) {
         r.EndFrame();
         pixels = r.ReadPixels();
     } else {
-        const Vec2i size{Screen::width(), Screen::height()};
-        if (S().offscreen && S().offscreen->OutputSize() != size) {
-            SpriteRenderPass::Release();
-            ui::UiRenderPass::Release();
-            S().offscreen.reset();
-        }
-        if (!S().offscreen) {
-            S().offscreen = SdlRenderer::OpenOffscreen(size);
-            if (!S().offscreen) return false;
-            S().offscreen->SetPostEffect(S().post);
-        }
-        S().offscreen->SetCanvasSize(Screen::canvasScaling().CanvasSize(Screen::size()));
-        S().offscreen->BeginFrame(kBackdrop);
-        SpriteRenderPass::Draw(*S().offscreen);
-        ui::UiRenderPass::Draw(*S().offscreen);
-        S().offscreen->EndFrame();
-        pixels = S().offscreen->ReadPixels();
+        SdlRenderer* offscreen = DrawOffscreen();
+        if (!offscreen) return false;
+        pixels = offscreen->ReadPixels();
     }
     if (!pixels) {
         Log::Error("Screenshot: the renderer gave no pixels");

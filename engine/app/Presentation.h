@@ -31,6 +31,10 @@ public:
 
     // Writes a PNG of the current screen. False (logged) on failure.
     static bool Screenshot(const std::string& path);
+
+    // A headless run that draws every frame off-screen as a window would (for timing the
+    // drawing itself); off by default.
+    static void SetHeadlessDrawing(bool on);
 };
 
 }  // namespace engine

@@ -128,6 +128,12 @@ int Mixer::TargetSnapshot() const {
     return blendTo_;
 }
 
+float Mixer::TransitionProgress() const {
+    AudioLockGuard guard(*lock_);
+    if (blendLen_ == 0 || blendPos_ >= blendLen_) return 1.f;
+    return static_cast<float>(static_cast<double>(blendPos_) / static_cast<double>(blendLen_));
+}
+
 void Mixer::SetPaused(bool paused) {
     AudioLockGuard guard(*lock_);
     paused_ = paused;

@@ -69,6 +69,8 @@ public:
     bool TransitionTo(int snapshot, float seconds);
     int SnapshotCount() const { return static_cast<int>(layout_.snapshots.size()); }
     int TargetSnapshot() const;
+    // How far the last transition has come, 0..1 (1 once it is done, or when it was at once).
+    float TransitionProgress() const;
 
     // While paused the output is silent and voices hold their place.
     void SetPaused(bool paused);

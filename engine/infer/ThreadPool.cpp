@@ -10,8 +10,10 @@ namespace engine::infer::detail {
 namespace {
 
 // How long a thread polls before it sleeps: longer than the gaps between the jobs of a run
-// (small operators run inline on the caller), short enough to cost nothing once a run ends.
-constexpr auto kSpin = std::chrono::microseconds(2000);
+// (small operators run inline on the caller), short enough to cost little once a run ends.
+// On a busy machine a helper that sleeps loses its core and wakes late for every later job
+// (at 2 ms, 4 threads on a loaded machine ran slower than 1), so the whole run is covered.
+constexpr auto kSpin = std::chrono::milliseconds(20);
 
 // Polls done() until it holds or the spin time is over; true when it holds.
 template <typename Done>

@@ -9,13 +9,15 @@
 namespace engine {
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: cameras may outlive it at exit, and their destructors still look it up.
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
 }
 }  // namespace
 
 void Camera::OnEnable() { Enabled().push_back(this); }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
+Camera::~Camera() { std::erase(Enabled(), this); }
 
 Camera* Camera::main() {
     Camera* best = nullptr;
@@ -40,13 +42,14 @@ float Camera::PixelsPerUnit(float canvasHeight) const {
 }
 
 namespace {
-// The view basis of a perspective camera pitched down by `pitch` degrees about x.
+// The view's axes in the world: the transform's rotation (Z, then X, then Y) turns the
+// camera's right, up and forward (+z) axes.
 struct ViewBasis {
-    Vec3 forward, up;
+    Vec3 right, up, forward;
 };
-ViewBasis Basis(float pitchDegrees) {
-    const float p = pitchDegrees * Mathf::Deg2Rad;
-    return {{0, -std::sin(p), std::cos(p)}, {0, std::cos(p), std::sin(p)}};
+ViewBasis Basis(Vec3 eulerDegrees) {
+    const Mat4 r = Mat4::TRS({}, eulerDegrees, {1, 1, 1});
+    return {r.MultiplyVector({1, 0, 0}), r.MultiplyVector({0, 1, 0}), r.MultiplyVector({0, 0, 1})};
 }
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 }  // namespace
@@ -55,38 +58,46 @@ ProjectedPoint Camera::Project(Vec3 world, Vec2 canvas) const {
     const Vec3 pos = transform().position();
     const Vec2 eye = pos.xy() + shakeOffset_;
     const float k = PixelsPerUnit(canvas.y);
+    const ViewBasis b = Basis(transform().eulerAngles());
+    const Vec3 d = world - Vec3{eye.x, eye.y, pos.z};
     ProjectedPoint out;
+    out.depth = Dot(d, b.forward);
+    // A view rolled counter-clockwise shows the world turned the other way.
+    Vec2 v = Rotate({Dot(d, b.right), Dot(d, b.up)}, -shakeRoll_);
     if (!perspective()) {
-        // A view rolled counter-clockwise shows the world turned the other way.
-        Vec2 d = Rotate(world.xy() - eye, -shakeRoll_);
-        out.canvas = {canvas.x * 0.5f + d.x * k, canvas.y * 0.5f - d.y * k};
-        out.depth = world.z - pos.z;
+        out.canvas = {canvas.x * 0.5f + v.x * k, canvas.y * 0.5f - v.y * k};
         out.unitScale = k;
         out.visible = true;
         return out;
     }
-    const ViewBasis b = Basis(transform().eulerAngles().x);
-    const Vec3 d = world - Vec3{eye.x, eye.y, pos.z};
-    out.depth = Dot(d, b.forward);
     out.visible = out.depth > std::max(nearClip, 1e-4f);
     const float depth = std::max(out.depth, std::max(nearClip, 1e-4f));
     out.unitScale = k / depth;
-    // In perspective the transform's z angle rolls the view too (camera shots tilt).
-    Vec2 v = Rotate({d.x, Dot(d, b.up)}, -(shakeRoll_ + transform().eulerAngles().z));
     out.canvas = {canvas.x * 0.5f + v.x * out.unitScale, canvas.y * 0.5f - v.y * out.unitScale};
     return out;
 }
+
+Vec2 Camera::Foreshortening() const {
+    const ViewBasis b = Basis(transform().eulerAngles());
+    return {std::hypot(b.right.x, b.up.x), std::hypot(b.right.y, b.up.y)};
+}
+
+float Camera::ViewRoll() const { return shakeRoll_ + transform().eulerAngles().z; }
 
 Vec3 Camera::CanvasToWorld(Vec2 p, Vec2 canvas) const {
     const Vec3 pos = transform().position();
     const Vec2 eye = pos.xy() + shakeOffset_;
     const float k = PixelsPerUnit(canvas.y);
-    const float roll = shakeRoll_ + (perspective() ? transform().eulerAngles().z : 0.f);
-    Vec2 d = Rotate({(p.x - canvas.x * 0.5f) / k, -(p.y - canvas.y * 0.5f) / k}, roll);
-    if (!perspective()) return {eye.x + d.x, eye.y + d.y, 0.f};
-    const ViewBasis b = Basis(transform().eulerAngles().x);
+    Vec2 d = Rotate({(p.x - canvas.x * 0.5f) / k, -(p.y - canvas.y * 0.5f) / k}, shakeRoll_);
+    const ViewBasis b = Basis(transform().eulerAngles());
     const Vec3 origin{eye.x, eye.y, pos.z};
-    const Vec3 ray = b.forward + Vec3{d.x, 0, 0} + b.up * d.y;
+    if (!perspective()) {
+        // Along the view direction from the point on the view plane to the world's z = 0.
+        const Vec3 onView = origin + b.right * d.x + b.up * d.y;
+        if (std::fabs(b.forward.z) < 1e-6f) return {onView.x, onView.y, 0.f};
+        return onView + b.forward * (-onView.z / b.forward.z);
+    }
+    const Vec3 ray = b.forward + b.right * d.x + b.up * d.y;
     if (ray.y < -1e-6f && origin.y > 0) return origin + ray * (-origin.y / ray.y);
     return origin + ray;
 }

@@ -2,10 +2,14 @@
 // A software drawing surface for procedural art: fills, strokes, gradients, soft shadows,
 // clipping and layers, anti-aliased by coverage. Pixels are premultiplied floats while
 // drawing; ToImage gives the RGBA8 picture.
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Geometry.h"
+#include "engine/render/Hash64.h"
 #include "engine/render/Image.h"
 #include "engine/render/Paint.h"
 #include "engine/render/Path.h"
@@ -16,6 +20,18 @@ namespace engine {
 class Canvas {
 public:
     Canvas(int width, int height);
+    // A canvas that paints nothing: every command only feeds a hash of what it would draw,
+    // so equal hashes mean equal pictures (the key of the picture cache on disk).
+    struct FingerprintOnly {};
+    Canvas(int width, int height, FingerprintOnly);
+
+    // The hash of the commands so far; nullopt on a drawing canvas, or when the routine read
+    // pixels back (its picture then depends on more than its commands).
+    std::optional<std::uint64_t> Fingerprint() const;
+
+    // While *flag is set, drawing on this thread does nothing (a worker giving up a picture
+    // nobody waits for any more). Null: never.
+    static void SetAbortFlag(const std::atomic<bool>* flag);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -60,6 +76,8 @@ public:
 private:
     std::vector<float>& Target() { return layers_.back(); }
     RectI ClipBounds() const;
+    // True when the command is only hashed (or dropped): the caller returns at once.
+    bool Skip(unsigned char op);
     float ClipAt(int x, int y) const;
 
     int width_;
@@ -72,6 +90,9 @@ private:
         RectI bounds;
     };
     std::vector<Clip> clips_;
+    bool fingerprinting_ = false;
+    mutable bool readBack_ = false;
+    Hash64 hash_;
 };
 
 }  // namespace engine

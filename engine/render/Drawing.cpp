@@ -18,9 +18,9 @@ Material DrawingInputs(const Drawing& drawing, const Material& material) {
     return seen;
 }
 
-Image RenderDrawing(const Drawing& drawing, const Material& fullMaterial, Vec2i pixels) {
-    Material material = DrawingInputs(drawing, fullMaterial);
-    Canvas canvas(std::max(pixels.x, 1), std::max(pixels.y, 1));
+namespace {
+
+void Run(const Drawing& drawing, const Material& material, Canvas& canvas) {
     Vec2 area{static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
     if (drawing.size.x > 0.f && drawing.size.y > 0.f) {
         float s = std::min(area.x / drawing.size.x, area.y / drawing.size.y);
@@ -29,7 +29,20 @@ Image RenderDrawing(const Drawing& drawing, const Material& fullMaterial, Vec2i 
         area = drawing.size;
     }
     if (drawing.draw) drawing.draw(canvas, material, area);
+}
+
+}  // namespace
+
+Image RenderDrawing(const Drawing& drawing, const Material& fullMaterial, Vec2i pixels) {
+    Canvas canvas(std::max(pixels.x, 1), std::max(pixels.y, 1));
+    Run(drawing, DrawingInputs(drawing, fullMaterial), canvas);
     return canvas.ToImage();
+}
+
+std::optional<std::uint64_t> DrawingFingerprint(const Drawing& drawing, const Material& fullMaterial, Vec2i pixels) {
+    Canvas canvas(std::max(pixels.x, 1), std::max(pixels.y, 1), Canvas::FingerprintOnly{});
+    Run(drawing, DrawingInputs(drawing, fullMaterial), canvas);
+    return canvas.Fingerprint();
 }
 
 }  // namespace engine

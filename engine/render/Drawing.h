@@ -1,5 +1,6 @@
 #pragma once
 // A procedural drawing: a routine that paints onto a canvas from a material's inputs.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +26,9 @@ struct Drawing {
     // The design box the routine draws in, fitted uniformly and centred into the requested
     // pixels. (0, 0) means one unit per pixel at any size (panels, backgrounds).
     Vec2 size;
-    // `area` is the drawing-unit rectangle that the pixels cover, from (0, 0).
+    // `area` is the drawing-unit rectangle that the pixels cover, from (0, 0). The routine may
+    // run on a worker thread (DrawingWorkers) and is named on disk by the commands it gives:
+    // it paints only from its captures and the material, touching no shared mutable state.
     std::function<void(Canvas& canvas, const Material& material, Vec2 area)> draw;
     // The inputs the routine reads: only these make its cache key, so other properties on a
     // shared material do not redraw it. Unset: every input; empty: none.
@@ -36,5 +39,9 @@ struct Drawing {
 Material DrawingInputs(const Drawing& drawing, const Material& material);
 
 Image RenderDrawing(const Drawing& drawing, const Material& material, Vec2i pixels);
+
+// A hash of every command the routine gives for these inputs at this size: equal values,
+// equal pictures. nullopt when the routine reads pixels back, so that only drawing it tells.
+std::optional<std::uint64_t> DrawingFingerprint(const Drawing& drawing, const Material& material, Vec2i pixels);
 
 }  // namespace engine

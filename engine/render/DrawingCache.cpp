@@ -1,7 +1,9 @@
 #include "engine/render/DrawingCache.h"
 
+#include "engine/render/DrawingWorkers.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -19,11 +21,19 @@ TextureHandle DrawingCache::Get(const Drawing& drawing, const Material& material
         it->second.lastFrame = renderer_.FrameIndex();
         return it->second.texture;
     }
-    Image picture = RenderDrawing(drawing, seen, pixels);
     ++renders_;
     Entry entry;
-    entry.texture = renderer_.CreateTexture(picture);
-    entry.bytes = picture.ByteSize();
+    if (DrawingWorkers::Running()) {
+        // The texture now, its pixels from a worker before a frame shows it.
+        const Vec2i size{std::max(pixels.x, 1), std::max(pixels.y, 1)};
+        entry.texture = renderer_.ReserveTexture(size);
+        renderer_.SetPending(entry.texture, DrawingWorkers::Submit(drawing, seen, size));
+        entry.bytes = std::size_t(size.x) * std::size_t(size.y) * 4;
+    } else {
+        Image picture = DrawingWorkers::Produce(drawing, seen, pixels);
+        entry.texture = renderer_.CreateTexture(picture);
+        entry.bytes = picture.ByteSize();
+    }
     entry.lastFrame = renderer_.FrameIndex();
     lru_.push_front(key);
     entry.lru = lru_.begin();
@@ -39,6 +49,7 @@ void DrawingCache::Evict() {
     while (bytes_ > budget_ && lru_.size() > 1) {
         auto it = entries_.find(lru_.back());
         if (it->second.lastFrame == renderer_.FrameIndex() && renderer_.FrameIndex() != 0) break;
+        renderer_.DropPending(it->second.texture);
         renderer_.DestroyTexture(it->second.texture);
         bytes_ -= it->second.bytes;
         entries_.erase(it);
@@ -47,7 +58,10 @@ void DrawingCache::Evict() {
 }
 
 void DrawingCache::Clear() {
-    for (auto& [key, entry] : entries_) renderer_.DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) {
+        renderer_.DropPending(entry.texture);
+        renderer_.DestroyTexture(entry.texture);
+    }
     entries_.clear();
     lru_.clear();
     bytes_ = 0;

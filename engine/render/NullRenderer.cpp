@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,6 +13,12 @@ NullRenderer::~NullRenderer() { ReleaseText(); }
 TextureHandle NullRenderer::CreateTexture(const Image& image) {
     TextureHandle h{nextId_++};
     textures_[h.id] = {image.Width(), image.Height()};
+    return h;
+}
+
+TextureHandle NullRenderer::ReserveTexture(Vec2i size) {
+    TextureHandle h{nextId_++};
+    textures_[h.id] = {std::max(size.x, 1), std::max(size.y, 1)};
     return h;
 }
 

@@ -26,6 +26,7 @@ public:
     void DestroyTexture(TextureHandle texture) override;
     Vec2i TextureSize(TextureHandle texture) const override;
     std::size_t TextureCount() const override { return textures_.size(); }
+    TextureHandle ReserveTexture(Vec2i size) override;
     std::optional<Image> ReadPixels() override { return std::nullopt; }
 
     // Draws of the last finished frame, in the order they were drawn.

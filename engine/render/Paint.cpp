@@ -1,5 +1,7 @@
 #include "engine/render/Paint.h"
 
+#include "engine/render/Hash64.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,6 +100,16 @@ Paint Paint::WithOpacity(float opacity) const {
     scale(p.solid_);
     for (Premul& c : p.table_) scale(c);
     return p;
+}
+
+void Paint::HashInto(Hash64& hash) const {
+    hash.Value(static_cast<int>(kind_));
+    hash.Value(solid_);
+    hash.Value(p0_);
+    hash.Value(p1_);
+    hash.Value(radii_);
+    hash.Value(table_.size());
+    if (!table_.empty()) hash.Bytes(table_.data(), table_.size() * sizeof(Premul));
 }
 
 }  // namespace engine

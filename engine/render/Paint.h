@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Hash64;
+
 struct GradientStop {
     float offset = 0.f;  // 0..1 along the gradient
     Color color;
@@ -43,6 +45,8 @@ public:
 
     // Multiplies every colour's alpha.
     Paint WithOpacity(float opacity) const;
+    // Adds everything the paint samples from (a picture cache key).
+    void HashInto(Hash64& hash) const;
 
 private:
     enum class Kind { Solid, Linear, Radial };

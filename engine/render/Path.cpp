@@ -1,5 +1,7 @@
 #include "engine/render/Path.h"
 
+#include "engine/render/Hash64.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -211,6 +213,14 @@ std::vector<Contour> Path::Flatten(const Affine2& m, float tolerance) const {
         }
     }
     return out;
+}
+
+void Path::HashInto(Hash64& hash) const {
+    hash.Value(verbs_.size());
+    for (Verb v : verbs_) hash.Value(static_cast<unsigned char>(v));
+    hash.Value(points_.size());
+    if (!points_.empty()) hash.Bytes(points_.data(), points_.size() * sizeof(Vec2));
+    hash.Value(open_);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Hash64;
+
 struct Contour {
     std::vector<Vec2> points;
     bool closed = false;
@@ -36,6 +38,8 @@ public:
 
     Path Transformed(const Affine2& m) const;
     bool Empty() const { return verbs_.empty(); }
+    // Adds the path's commands and points (a picture cache key).
+    void HashInto(Hash64& hash) const;
 
     // Polylines in the space of `m`, no point further than `tolerance` (in that space) from
     // the true curve.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/CanvasViewport.h"
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class PendingPicture;
 class TextRenderer;
 
 // Where a text goes: laid out in `box`, then rotated and scaled about `pivot` (0..1 of the box).
@@ -58,6 +60,16 @@ public:
     virtual void DestroyTexture(TextureHandle texture) = 0;
     virtual Vec2i TextureSize(TextureHandle texture) const = 0;
     virtual std::size_t TextureCount() const = 0;
+    // A texture of this size whose pixels come later (UpdateTexture or SetPending).
+    virtual TextureHandle ReserveTexture(Vec2i size);
+
+    // The texture's pixels are still being drawn: EndFrame fills it before drawing a frame
+    // that shows it, and fills it in passing once the picture is ready.
+    void SetPending(TextureHandle texture, std::shared_ptr<PendingPicture> picture);
+    void DropPending(TextureHandle texture);
+    // Fills the texture now if its pixels are pending (for readers outside a frame).
+    void FinishPending(TextureHandle texture);
+    std::size_t PendingCount() const { return pending_.size(); }
 
     void BeginFrame(Color clear = colors::Black);
     void Draw(const Quad& quad);
@@ -80,12 +92,20 @@ public:
 protected:
     virtual void BeginPass(Color clear) = 0;
     virtual void DrawQuad(const Quad& quad) = 0;
+    // The quad paints every pixel of the canvas opaquely, so nothing under it shows. False
+    // when unsure. With pixelsPending, whether it could once its texture's pixels are in.
+    virtual bool CoversCanvas(const Quad&, bool /*pixelsPending*/) const { return false; }
     virtual void EndPass() {}
     // Runs the post effect over the drawn frame; back ends without pixels do nothing.
     virtual void PostPass(const PostEffectSettings&) {}
     // Back ends call this first in their destructor: the text cache gives its textures back
     // while the back end still exists.
     void ReleaseText();
+
+private:
+    // Fills the pending textures of the sorted queue's shown quads; the index of the first
+    // quad that shows (all below an opaque full-canvas quad are hidden).
+    std::size_t FinishShownPictures();
 
 private:
     struct Queued {
@@ -101,6 +121,7 @@ private:
     FrameStats stats_;
     PostEffectSettings post_;
     std::unique_ptr<TextRenderer> text_;
+    std::unordered_map<std::uint32_t, std::shared_ptr<PendingPicture>> pending_;
 };
 
 }  // namespace engine

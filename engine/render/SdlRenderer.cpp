@@ -30,7 +30,21 @@ bool IsOpaque(const Image& image) {
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 bool Upload(SDL_Texture* texture, const Image& image) {
-    std::vector<Uint32> converted(static_cast<std::size_t>(image.Width()) * image.Height());
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    if (access == SDL_TEXTUREACCESS_STREAMING) {
+        // Converted straight into the texture's own memory.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+        const bool ok = SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4,
+                                          kTextureFormat, pixels, pitch) == 0;
+        SDL_UnlockTexture(texture);
+        return ok;
+    }
+    // Reused: a fresh buffer for a full-screen picture costs more in page faults than the copy.
+    static std::vector<Uint32> converted;
+    converted.resize(static_cast<std::size_t>(image.Width()) * image.Height());
     if (SDL_ConvertPixels(image.Width(), image.Height(), SDL_PIXELFORMAT_RGBA32, image.Data(), image.Width() * 4,
                           kTextureFormat, converted.data(), image.Width() * 4) != 0) {
         return false;
@@ -56,10 +70,15 @@ struct SdlRenderer::Impl {
     CanvasViewport viewport;
     SDL_Rect canvasArea{};
     SDL_Rect currentClip{};
+    bool software = false;
 
     SDL_Texture* MakeTexture(const Image& image) {
-        Image pixels = image.Empty() ? Image(1, 1) : image;
-        SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+        static const Image kBlank(1, 1);
+        const Image& pixels = image.Empty() ? kBlank : image;
+        // A software renderer's streaming texture is a plain surface that can be written in
+        // place; an accelerated one would keep a second copy in memory.
+        SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           pixels.Width(), pixels.Height());
         if (!t) {
             Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
             return nullptr;
@@ -72,6 +91,8 @@ struct SdlRenderer::Impl {
 
     bool Finish() {
         if (!renderer) return false;
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         white = MakeTexture(Image(1, 1, {255, 255, 255, 255}));
         return white != nullptr;
@@ -82,7 +103,8 @@ SdlRenderer::SdlRenderer(Vec2 canvas) : Renderer(canvas), impl_(std::make_unique
 
 SdlRenderer::~SdlRenderer() {
     ReleaseText();
-    for (auto& [id, t] : impl_->textures) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : impl_->textures)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     if (impl_->white) SDL_DestroyTexture(impl_->white);
     if (impl_->post) SDL_DestroyTexture(impl_->post);
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -151,17 +173,25 @@ TextureHandle SdlRenderer::CreateTexture(const Image& image) {
     return h;
 }
 
+TextureHandle SdlRenderer::ReserveTexture(Vec2i size) {
+    // The SDL texture is made with its first pixels: making one clears its memory, which
+    // costs as much as filling it.
+    TextureHandle h{impl_->nextId++};
+    impl_->textures[h.id] = {nullptr, {std::max(size.x, 1), std::max(size.y, 1)}, false};
+    return h;
+}
+
 bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
     auto it = impl_->textures.find(texture.id);
     if (it == impl_->textures.end()) return false;
     SdlTexture& t = it->second;
-    if (t.size == Vec2i{image.Width(), image.Height()} && !image.Empty()) {
+    if (t.texture && t.size == Vec2i{image.Width(), image.Height()} && !image.Empty()) {
         t.opaque = IsOpaque(image);
         return Upload(t.texture, image);
     }
     SDL_Texture* fresh = impl_->MakeTexture(image);
     if (!fresh) return false;
-    SDL_DestroyTexture(t.texture);
+    if (t.texture) SDL_DestroyTexture(t.texture);
     t = {fresh, {image.Width(), image.Height()}, IsOpaque(image)};
     return true;
 }
@@ -169,7 +199,7 @@ bool SdlRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
 void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = impl_->textures.find(texture.id);
     if (it == impl_->textures.end()) return;
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     impl_->textures.erase(it);
 }
 
@@ -191,9 +221,14 @@ void SdlRenderer::BeginPass(Color clear) {
     im.canvasArea = {im.viewport.area.x, im.viewport.area.y, im.viewport.area.w, im.viewport.area.h};
     SDL_RenderSetClipRect(im.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_NONE);
-    Color8 bars = im.letterbox.ToBytes();
-    SDL_SetRenderDrawColor(im.renderer, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(im.renderer);
+    // Bars only where the canvas leaves some: a full-screen fill costs a software target
+    // as much as a picture.
+    const Vec2i out = OutputSize();
+    if (im.canvasArea.x > 0 || im.canvasArea.y > 0 || im.canvasArea.w < out.x || im.canvasArea.h < out.y) {
+        Color8 bars = im.letterbox.ToBytes();
+        SDL_SetRenderDrawColor(im.renderer, bars.r, bars.g, bars.b, bars.a);
+        SDL_RenderClear(im.renderer);
+    }
     Color8 c = clear.ToBytes();
     SDL_SetRenderDrawColor(im.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(im.renderer, &im.canvasArea);
@@ -235,10 +270,12 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     const SDL_Rect* src = nullptr;
     SDL_Rect srcRect;
     bool blend = true;
+    Vec2i texels{};
     if (q.texture) {
         auto it = im.textures.find(q.texture.id);
-        if (it == im.textures.end()) return;
+        if (it == im.textures.end() || !it->second.texture) return;
         texture = it->second.texture;
+        texels = it->second.size;
         // Copying is much cheaper than blending for a software target (the room fills the screen).
         blend = !(it->second.opaque && a == 255 && q.rotation == 0.f);
         if (!q.source.Empty()) {
@@ -251,11 +288,35 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         SDL_RenderFillRectF(im.renderer, &dst);
         return;
     }
+    if (!blend && flip == 0 && !src && q.texture) {
+        // A 1:1 opaque copy starts on a 4-pixel column (it moves at most 2 pixels): the
+        // software blitter copies 16-byte aligned rows several times faster, which is what
+        // keeps a room sliding half out of view as cheap as one standing still.
+        if (std::lround(dst.w) == texels.x && std::lround(dst.h) == texels.y) {
+            dst = {4.f * std::round(dst.x / 4.f), std::round(dst.y), float(texels.x), float(texels.y)};
+        }
+    }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (q.rotation == 0.f && flip == 0) SDL_RenderCopyF(im.renderer, texture, src, &dst);
     else SDL_RenderCopyExF(im.renderer, texture, src, &dst, q.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::CoversCanvas(const Quad& q, bool pixelsPending) const {
+    // Only what DrawQuad copies without blending: an opaque texture, upright, unclipped.
+    if (!q.texture || q.clip || q.rotation != 0.f || UnitToByte(q.tint.a) != 255) return false;
+    auto it = impl_->textures.find(q.texture.id);
+    if (it == impl_->textures.end() || !(it->second.opaque || pixelsPending)) return false;
+    const CanvasViewport v = Viewport();
+    const float w = q.size.x * std::abs(q.scale.x) * v.scale, h = q.size.y * std::abs(q.scale.y) * v.scale;
+    const float px = q.scale.x < 0.f ? 1.f - q.pivot.x : q.pivot.x, py = q.scale.y < 0.f ? 1.f - q.pivot.y : q.pivot.y;
+    const Vec2 at = v.ToOutput(q.position);
+    const float x0 = at.x - px * w, y0 = at.y - py * h;
+    // DrawQuad may move a 1:1 copy up to 2 pixels onto its column: leave room for that.
+    const float slack = std::fmod(x0, 4.f) == 0.f ? 0.f : 2.f;
+    return x0 + slack <= float(v.area.x) && y0 <= float(v.area.y) && x0 + w - slack >= float(v.area.x + v.area.w) &&
+           y0 + h >= float(v.area.y + v.area.h);
 }
 
 void SdlRenderer::EndPass() {

@@ -35,6 +35,7 @@ public:
     void DestroyTexture(TextureHandle texture) override;
     Vec2i TextureSize(TextureHandle texture) const override;
     std::size_t TextureCount() const override;
+    TextureHandle ReserveTexture(Vec2i size) override;
     void Present() override;
     std::optional<Image> ReadPixels() override;
 
@@ -48,6 +49,7 @@ public:
 protected:
     void BeginPass(Color clear) override;
     void DrawQuad(const Quad& quad) override;
+    bool CoversCanvas(const Quad& quad, bool pixelsPending) const override;
     void EndPass() override;
     void PostPass(const PostEffectSettings& settings) override;
 

@@ -81,18 +81,29 @@ Quad SpriteQuad(Renderer& renderer, const Camera& cam, SpriteRenderer& sr) {
     Vec3 scale = t.lossyScale();
     const ProjectedPoint at = cam.Project(t.position(), canvas);
     Quad q;
-    q.size = {sr.size.x * at.unitScale, sr.size.y * at.unitScale};
+    // A tilted orthographic view squeezes the world's plane; perspective sprites stand up
+    // facing the eye.
+    const Vec2 squeeze = cam.perspective() ? Vec2{1, 1} : cam.Foreshortening();
+    q.size = {sr.size.x * at.unitScale * squeeze.x, sr.size.y * at.unitScale * squeeze.y};
     q.position = at.canvas;
     q.pivot = {sr.pivot.x, 1.f - sr.pivot.y};
-    // World angles are counter-clockwise; a perspective camera's own roll turns the view.
-    const float viewRoll = cam.viewShakeRoll() + (cam.perspective() ? cam.transform().eulerAngles().z : 0.f);
-    q.rotation = viewRoll - t.eulerAngles().z;
+    // World angles are counter-clockwise; the camera's own roll turns the view.
+    q.rotation = cam.ViewRoll() - t.eulerAngles().z;
     q.scale = {scale.x * (sr.flipX ? -1.f : 1.f), scale.y * (sr.flipY ? -1.f : 1.f)};
     q.tint = sr.color;
     q.layer = sr.sortingLayer;
     q.order = sr.sortingOrder;
+    // A scale animation (squash and stretch as Pofo walks) steps its picture's size instead
+    // of drawing a new one every frame; an unscaled sprite keeps its exact size.
+    Vec2 stepped = cam.perspective() ? Vec2{std::fabs(scale.x), std::fabs(scale.y)}
+                                     : Vec2{DrawingScaleStep(scale.x), DrawingScaleStep(scale.y)};
+    if (!cam.perspective() && cam.pictureZoomReference > 0.f && cam.orthographicSize > 0.f) {
+        const float zoom = cam.pictureZoomReference / cam.orthographicSize;
+        stepped = stepped * (DrawingScaleStep(zoom) / zoom);
+    }
+    // The picture keeps its unsqueezed size, so a camera turning between poses reuses it.
     q.texture = SpriteTexture(renderer, cam, sr,
-                              {std::fabs(q.size.x * scale.x) * outPerCanvas, std::fabs(q.size.y * scale.y) * outPerCanvas});
+                              {std::fabs(q.size.x / squeeze.x) * stepped.x * outPerCanvas, std::fabs(q.size.y / squeeze.y) * stepped.y * outPerCanvas});
     return q;
 }
 
@@ -140,7 +151,7 @@ void DrawFlat(Renderer& renderer, const Camera& cam, SpriteRenderer& sr, int ord
         q.position = {mid.canvas.x, 0.5f * (n.canvas.y + farP.canvas.y)};
         q.size = {std::fabs(width) * mid.unitScale, std::max(0.5f, n.canvas.y - farP.canvas.y) + 0.75f};  // overlap seams
         q.pivot = {0.5f, 0.5f};
-        q.rotation = cam.viewShakeRoll() + cam.transform().eulerAngles().z;
+        q.rotation = cam.ViewRoll();
         q.scale = {sr.flipX ? -1.f : 1.f, 1.f};
         q.layer = sr.sortingLayer;
         q.order = order;

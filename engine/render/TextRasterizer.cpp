@@ -81,16 +81,32 @@ Image Solid(const std::vector<float>& alpha, int w, int h, Color color) {
 
 }  // namespace
 
-TextPicture RasterizeText(FontLibrary& fonts, const TextLayout& layout, const TextStyle& style) {
-    TextPicture out;
-    if (layout.size.x <= 0.f || layout.size.y <= 0.f) return out;
+namespace {
+
+// Room for glyphs that reach past their line box, the outline and the shadow.
+int PadOf(const TextLayout& layout, const TextStyle& style) {
     float outlineW = style.outline ? std::max(style.outline->width, 0.f) : 0.f;
     float shadowReach = 0.f;
     if (style.shadow) {
         shadowReach = std::max(std::abs(style.shadow->offset.x), std::abs(style.shadow->offset.y)) + 3.f * style.shadow->blur;
     }
-    // Room for glyphs that reach past their line box, the outline and the shadow.
-    int pad = static_cast<int>(std::ceil(outlineW + shadowReach)) + layout.fontSize / 4 + 2;
+    return static_cast<int>(std::ceil(outlineW + shadowReach)) + layout.fontSize / 4 + 2;
+}
+
+}  // namespace
+
+TextPictureFrame FrameOfText(const TextLayout& layout, const TextStyle& style) {
+    if (layout.size.x <= 0.f || layout.size.y <= 0.f) return {};
+    const int pad = PadOf(layout, style);
+    return {{layout.offset.x - pad, layout.offset.y - pad},
+            {static_cast<int>(std::ceil(layout.size.x)) + 2 * pad, static_cast<int>(std::ceil(layout.size.y)) + 2 * pad}};
+}
+
+TextPicture RasterizeText(FontLibrary& fonts, const TextLayout& layout, const TextStyle& style) {
+    TextPicture out;
+    if (layout.size.x <= 0.f || layout.size.y <= 0.f) return out;
+    float outlineW = style.outline ? std::max(style.outline->width, 0.f) : 0.f;
+    int pad = PadOf(layout, style);
     int w = static_cast<int>(std::ceil(layout.size.x)) + 2 * pad;
     int h = static_cast<int>(std::ceil(layout.size.y)) + 2 * pad;
 

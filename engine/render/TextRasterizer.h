@@ -14,4 +14,12 @@ struct TextPicture {
 
 TextPicture RasterizeText(FontLibrary& fonts, const TextLayout& layout, const TextStyle& style);
 
+// Where RasterizeText's picture goes and its size, without drawing it; an empty size when
+// it draws nothing.
+struct TextPictureFrame {
+    Vec2 origin;
+    Vec2i size;
+};
+TextPictureFrame FrameOfText(const TextLayout& layout, const TextStyle& style);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/render/DrawingWorkers.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
@@ -49,7 +50,10 @@ TextRenderer::TextRenderer(Renderer& renderer, FontLibrary& fonts) : renderer_(r
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, entry] : entries_) {
-        if (entry.prepared.texture) renderer_.DestroyTexture(entry.prepared.texture);
+        if (entry.prepared.texture) {
+            renderer_.DropPending(entry.prepared.texture);
+            renderer_.DestroyTexture(entry.prepared.texture);
+        }
     }
 }
 
@@ -67,16 +71,30 @@ const TextRenderer::Prepared* TextRenderer::Prepare(std::string_view text, const
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         TextLayout layout = LayoutText(fonts_, text, style, box);
-        TextPicture picture = RasterizeText(fonts_, layout, style);
         ++rasterized_;
         Entry entry;
         entry.prepared.fontSize = layout.fontSize;
         entry.prepared.fits = layout.fits;
-        entry.empty = picture.image.Empty();
-        if (!entry.empty) {
-            entry.prepared.texture = renderer_.CreateTexture(picture.image);
-            entry.prepared.rect = {picture.origin.x, picture.origin.y, static_cast<float>(picture.image.Width()),
-                                   static_cast<float>(picture.image.Height())};
+        if (DrawingWorkers::Running()) {
+            // The glyphs are drawn on a worker; the renderer fills the texture before a frame shows it.
+            const TextPictureFrame frame = FrameOfText(layout, style);
+            entry.empty = frame.size.x <= 0 || frame.size.y <= 0;
+            if (!entry.empty) {
+                entry.prepared.texture = renderer_.ReserveTexture(frame.size);
+                entry.prepared.rect = {frame.origin.x, frame.origin.y, float(frame.size.x), float(frame.size.y)};
+                FontLibrary* fonts = &fonts_;
+                renderer_.SetPending(entry.prepared.texture, DrawingWorkers::SubmitWork([fonts, layout, style] {
+                    return RasterizeText(*fonts, layout, style).image;
+                }));
+            }
+        } else {
+            TextPicture picture = RasterizeText(fonts_, layout, style);
+            entry.empty = picture.image.Empty();
+            if (!entry.empty) {
+                entry.prepared.texture = renderer_.CreateTexture(picture.image);
+                entry.prepared.rect = {picture.origin.x, picture.origin.y, static_cast<float>(picture.image.Width()),
+                                       static_cast<float>(picture.image.Height())};
+            }
         }
         lru_.push_front(key);
         entry.lru = lru_.begin();
@@ -112,7 +130,10 @@ void TextRenderer::Evict() {
     while (entries_.size() > capacity_ && !lru_.empty()) {
         auto it = entries_.find(lru_.back());
         if (it->second.lastFrame == renderer_.FrameIndex() && renderer_.FrameIndex() != 0) break;
-        if (it->second.prepared.texture) renderer_.DestroyTexture(it->second.prepared.texture);
+        if (it->second.prepared.texture) {
+            renderer_.DropPending(it->second.prepared.texture);
+            renderer_.DestroyTexture(it->second.prepared.texture);
+        }
         entries_.erase(it);
         lru_.pop_back();
     }

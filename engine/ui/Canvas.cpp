@@ -14,9 +14,10 @@ struct Registry {
     unsigned long long serial = 0;
 };
 
+// Never destroyed: canvases may outlive it at exit, and their destructors still look it up.
 Registry& R() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(R().live, this); }
+Canvas::~Canvas() { std::erase(R().live, this); }
 
 bool Canvas::isRootCanvas() const {
     GameObject* p = gameObject().parentObject();

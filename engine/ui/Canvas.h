@@ -46,6 +46,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Also leaves the live list when destroyed without its hooks (a killed run's world).
+    ~Canvas() override;
     void OnDestroy() override;
 
 private:

@@ -22,7 +22,7 @@
 #include "game/pet/MouthEmotion.h"
 #include "game/pet/PlayerEating.h"
 #include "game/pet/PlayerStateAppereance.h"
-#include "game/ui/OnlineArt.h"
+#include "game/ui/ShellArt.h"
 #include "game/ui/SwitchLook.h"
 #include "game/ui/UiKit.h"
 

@@ -16,7 +16,7 @@
 #include "game/event/SquidGameLightPlayer.h"
 #include "game/event/SquidGameMinigameManager.h"
 #include "game/minigames/framework/MinigameBot.h"
-#include "game/minigames/framework/blocks/InstantButton.h"
+#include "game/ui/InstantButton.h"
 #include "game/ui/PopUpManager.h"
 
 namespace pofo {

@@ -28,7 +28,7 @@
 #include "game/event/SquidGameTimeToGameOver.h"
 #include "game/event/SquidGameTransition.h"
 #include "game/event/SquidGamesGameOver.h"
-#include "game/minigames/framework/blocks/InstantButton.h"
+#include "game/ui/InstantButton.h"
 #include "game/ui/SoundSource.h"
 
 namespace pofo {

@@ -18,7 +18,7 @@
 #include "game/event/SquidGameInterPanel.h"
 #include "game/event/SquidGameMenu.h"
 #include "game/event/SquidGameTimeToGameOver.h"
-#include "game/minigames/framework/blocks/InstantButton.h"
+#include "game/ui/InstantButton.h"
 #include "game/ui/TweenAnimation.h"
 #include "game/ui/UiKit.h"
 

@@ -13,7 +13,7 @@
 #include "game/event/SGMingleDoor.h"
 #include "game/event/SGMingleGather.h"
 #include "game/event/SquidGameMinigameManager.h"
-#include "game/minigames/framework/blocks/InstantButton.h"
+#include "game/ui/InstantButton.h"
 
 namespace pofo {
 

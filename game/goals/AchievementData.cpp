@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/core/Extensions.h"
+#include "game/core/TextFields.h"
 #include "game/goals/GoalSubjects.h"
-#include "game/goals/TextFields.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/core/WallClock.h"
 #include "game/core/Base64Encoding.h"
 #include "game/core/Extensions.h"
+#include "game/core/TextFields.h"
 #include "game/goals/DailyMissionMenu.h"
 #include "game/goals/SeededRandom.h"
-#include "game/goals/TextFields.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

@@ -32,6 +32,7 @@ Screen MakeScreen(GameObject& canvas, const std::string& name, const std::string
     style.color = titleColor;
     TextAt(card.gameObject(), "Title", {0.5f, 1}, {0, -50}, {cardSize.x - 260, 120}, title, style);
     panel.gameObject().SetActive(false);
+    RaiseToLayer(panel.gameObject());  // over the house's buttons, whatever is built after
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A consumable won outside the shop (the roulette's potions) is the shop's own record, handed
 // to the shop with InventoryText::AddToShop (its live list when loaded, else its saved text).
-#include "game/home/shop/InventoryText.h"
+#include "game/core/InventoryText.h"
 
 namespace pofo {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "game/core/PofoLevel.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/goals/HookCalls.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/ui/PopUpManager.h"
 
 namespace pofo {
@@ -79,10 +79,10 @@ bool JobManager::CheckJobRequirements(JobType type) {
     const int level = PofoLevel::GetLevel(PofoLevel::GetSavedExp());
     switch (type) {
         case JobType::Pizzero: return level >= 25;
-        case JobType::Futbolista: return level >= 200 && MinigameMenu::GetHighscore(12) >= 25;
+        case JobType::Futbolista: return level >= 200 && SceneManagerUtils::GetHighscore(12) >= 25;
         case JobType::Inversor: return level >= 250 && CrashMoneyWon() >= 10000;
         case JobType::Lenador: return level >= 50;
-        case JobType::Minero: return level >= 50 && MinigameMenu::GetHighscore(28) >= 1000;
+        case JobType::Minero: return level >= 50 && SceneManagerUtils::GetHighscore(28) >= 1000;
         default: return true;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The current job ("CurrentJob", "CurrentJobTracker") and one job card of the jobs screen.
 // An unreadable or missing tracker means no job: both keys are deleted.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace pofo {
 class JobManager : public engine::Component {
 public:
     static inline JobManager* instance = nullptr;
+    // The job tab's play button: loads minigame `gameIndex` for job `jobType`. The scenes set
+    // it to the minigames' way in; unset, the button only logs.
+    static inline std::function<void(int gameIndex, int jobType)> playJobMinigame;
 
     // Scene data: the card's job and its two views.
     JobType jobType = JobType::Asistente;

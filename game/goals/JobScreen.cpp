@@ -3,19 +3,19 @@
 
 #include "engine/app/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/Icons.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/goals/CheckIfNeedsToBeFired.h"
 #include "game/goals/CurrentJobInfo.h"
 #include "game/goals/GoalsArt.h"
 #include "game/goals/GoalsScreenKit.h"
 #include "game/goals/GoalsScreens.h"
 #include "game/goals/JobManager.h"
-#include "game/minigames/framework/ArcadeGames.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
 
 namespace pofo {
 
@@ -117,7 +117,8 @@ void Current(GameObject& panel, JobManager& card, int salary) {
     pay.onClick.AddListener([view] { view->OnSalaryButtonClick(); });
     const JobType type = card.jobType;
     SmallButton(tab, "Play", {0.5f, 0}, {-200, 180}, {360, 130}, colors::Sky, "JUGAR", 56.f).onClick.AddListener([type] {
-        PlayMode::OpenMinigameAsJob(DailyJob::GetMinigameIndex(type), int(type));
+        if (JobManager::playJobMinigame) JobManager::playJobMinigame(DailyJob::GetMinigameIndex(type), int(type));
+        else engine::Log::Warning("No minigames to play the job's game in");
     });
     SmallButton(tab, "Leave", {0.5f, 0}, {200, 180}, {360, 130}, colors::Rose, "DEJAR", 56.f)
         .onClick.AddListener([job] { job->LeaveJobBtn(); });

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/core/Extensions.h"
+#include "game/core/TextFields.h"
 #include "game/goals/GoalSubjects.h"
-#include "game/goals/TextFields.h"
 #include "game/goals/SeededRandom.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/core/EconomySystem.h"
 #include "game/core/Extensions.h"
 #include "game/core/PofoLevel.h"
+#include "game/core/TextFields.h"
 #include "game/goals/HookCalls.h"
-#include "game/goals/TextFields.h"
 
 namespace pofo {
 namespace {

@@ -22,6 +22,8 @@ float DeltaAngle(float a, float b) {
 void CameraModePerspectives::Awake() {
     instance = this;
     if (!cam) cam = gameObject().GetComponent<engine::Camera>();
+    // Pictures are exact at the play pose's zoom; the edit poses' zooms step them.
+    if (cam && baseDepth < 0.f) cam->pictureZoomReference = baseSize;
 }
 
 void CameraModePerspectives::OnDestroy() {

@@ -104,7 +104,49 @@ void City(Canvas& c, const engine::Material&, Vec2) {
     }
 }
 
+void Backdrop(Canvas& c, const engine::Material&, Vec2) {
+    // The bottom 1080 units sit over the house's roofs; the top 1920 where the city shows.
+    const float cityBottom = 1920.f;
+    c.Fill(Path::Rect({0.f, cityBottom, kW, kCityBackdropHeight - cityBottom}),
+           Paint::Linear({0.f, cityBottom}, {0.f, kCityBackdropHeight}, Color::Hex(0x8FD3FF), Color::Hex(0xD8F1FF)));
+    // Far roofs along the bottom edge, the house's among them.
+    for (auto [x, w, h, col] : {std::tuple{60.f, 200.f, 160.f, 0xB7C9E8u}, {300.f, 160.f, 240.f, 0xA9BDE0u}, {520.f, 240.f, 130.f, 0xC3D3EEu},
+                                {800.f, 180.f, 210.f, 0xB0C4E4u}}) {
+        RectF r{x, kCityBackdropHeight - h, w, h};
+        c.Fill(Path::Rect(r), Color::Hex(col));
+        c.Fill(Path::Polygon({{r.x - 10.f, r.y}, {r.x + w / 2, r.y - 60.f}, {r.Right() + 10.f, r.y}}), Shade(Color::Hex(col), -0.12f));
+    }
+    // The town far below, seen through haze: soft ground, pale streets, the park's green.
+    RectF town{0.f, 0.f, kW, cityBottom};
+    c.Fill(Path::Rect(town), Paint::Linear({0.f, 0.f}, {0.f, cityBottom}, Color::Hex(0xC9E9B8), Color::Hex(0xB4DDA2)));
+    for (float y : {520.f, 1100.f, 1640.f}) c.Fill(Path::Rect({0.f, y - 50.f, kW, 100.f}), Color::Hex(0xD9DDE6));
+    for (float x : {180.f, 760.f}) c.Fill(Path::Rect({x - 50.f, 0.f, 100.f, cityBottom}), Color::Hex(0xD9DDE6));
+    c.Fill(Path::RoundedRect({820.f, 600.f, 240.f, 440.f}, 40.f), Color::Hex(0xA6D98F));
+    c.Fill(Path::RoundedRect({250.f, 1180.f, 170.f, 380.f}, 40.f), Color::Hex(0xA6D98F));
+    // Haze thickening toward the sky, so the two halves meet softly.
+    c.Fill(Path::Rect({0.f, cityBottom - 500.f, kW, 500.f}), Paint::Linear({0.f, cityBottom - 500.f}, {0.f, cityBottom}, Color::Hex(0xD8F1FF, 0.f), Color::Hex(0xBFE6FF)));
+    c.Fill(Path::Rect(town), Color::Hex(0xFFFFFF, 0.25f));
+}
+
+void Cloud(Canvas& c, const engine::Material&, Vec2) {
+    Path cloud = Path::Ellipse({300.f, 200.f}, {250.f, 80.f});
+    cloud.Append(Path::Circle({200.f, 150.f}, 100.f));
+    cloud.Append(Path::Circle({340.f, 120.f}, 120.f));
+    cloud.Append(Path::Circle({450.f, 170.f}, 80.f));
+    c.Fill(cloud, Paint::Linear({0.f, 0.f}, {0.f, 290.f}, palette::White, Color::Hex(0xE3F2FF)));
+}
+
 }  // namespace
+
+const engine::Drawing& CityBackdrop() {
+    static const engine::Drawing d{"CityBackdrop", {kW, kCityBackdropHeight}, Backdrop, std::vector<engine::DrawingInput>{}};
+    return d;
+}
+
+const engine::Drawing& DriftingCloud() {
+    static const engine::Drawing d{"DriftingCloud", {600.f, 300.f}, Cloud, std::vector<engine::DrawingInput>{}};
+    return d;
+}
 
 const engine::Drawing& CityMap() {
     static const engine::Drawing d{"CityMap", {kW, kH}, City, std::vector<engine::DrawingInput>{}};

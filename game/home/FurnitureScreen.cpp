@@ -15,7 +15,7 @@
 #include "game/home/CustomizableFurniture.h"
 #include "game/home/EditFurniture.h"
 #include "game/home/HomeIcons.h"
-#include "game/home/HouseRoomArt.h"
+#include "game/home/HouseFurnitureArt.h"
 #include "game/pet/AppereanceChanger.h"
 #include "game/ui/UiKit.h"
 
@@ -32,7 +32,9 @@ engine::Vec3 Vec(const nlohmann::json& j) {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
-void Pieces(const std::vector<GameObject*>& rooms) {
+}  // namespace
+
+void PlaceFurniturePieces(const std::vector<GameObject*>& rooms) {
     std::ifstream in(engine::ContentDir() / "house/furniture.json");
     nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     if (!j.is_object() || !j.contains("pieces") || !j["pieces"].is_array()) {
@@ -55,18 +57,32 @@ void Pieces(const std::vector<GameObject*>& rooms) {
             engine::Log::Error("house/furniture.json: piece '" + p["name"].get<std::string>() + "' has no valid variant; refused");
             continue;
         }
+        const std::string artName = p.value("art", "");
+        const int art = art::FindFurnitureArt(artName);
+        if (art < 0) {
+            engine::Log::Error("house/furniture.json: piece '" + p["name"].get<std::string>() + "' names no known picture ('" + artName + "'); refused");
+            continue;
+        }
+        const art::FurnitureArt& look = art::FurnitureArts()[size_t(art)];
+        if (int(variants.size()) > look.looks) {
+            engine::Log::Error("house/furniture.json: piece '" + p["name"].get<std::string>() + "' has " + std::to_string(variants.size()) +
+                               " variants but pictures for " + std::to_string(look.looks) + "; the rest are refused");
+            variants.resize(size_t(look.looks));
+        }
         GameObject& marker = *rooms[size_t(room)];
         auto* holder = marker.GetComponentInChildren<CustomFurnitureRoom>(true);
         if (!holder) holder = &GameObject::Create("Furniture", &marker.transform()).AddComponent<CustomFurnitureRoom>();
         GameObject& pieceObject = GameObject::Create(p["name"].get<std::string>(), &holder->transform());
-        const int art = p.value("art", "") == "fridge" ? art::kFurnitureFridge : art::kFurnitureBed;
+        // The piece's sprite covers its box only, centred where the box sits in the room.
+        const engine::Vec2 centre = look.box.Center();
+        pieceObject.transform().SetLocalPosition({(centre.x - 540.f) / 100.f, (960.f - centre.y) / 100.f, 0});
         std::vector<GameObject*> parts;
         for (size_t k = 0; k < variants.size(); ++k) {
             GameObject& part = GameObject::Create(variants[k], &pieceObject.transform());
             auto& sprite = part.AddComponent<engine::SpriteRenderer>();
             sprite.drawing = Borrow(art::FurniturePiece(art));
             sprite.material.SetFloat(art::kFurnitureVariant, float(k));
-            sprite.size = {10.8f, 19.2f};
+            sprite.size = {look.box.w / 100.f, look.box.h / 100.f};
             sprite.sortingOrder = -99;
             parts.push_back(&part);
         }
@@ -78,6 +94,8 @@ void Pieces(const std::vector<GameObject*>& rooms) {
     }
 }
 
+namespace {
+
 engine::ui::Button& SmallArrow(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, bool left) {
     RectTransform& rt = Place(parent, name, anchor, anchor, pos, {130, 130});
     auto& b = ArtButton(rt.gameObject(), Color::Hex(0xFFB23C), "");
@@ -88,7 +106,7 @@ engine::ui::Button& SmallArrow(GameObject& parent, const char* name, Vec2 anchor
 }  // namespace
 
 void BuildFurniture(GameObject& canvas, GameObject* playMode, GameObject& roomUi, const std::vector<GameObject*>& rooms, GameObject* pofoLook) {
-    Pieces(rooms);
+    PlaceFurniturePieces(rooms);
     GameObject& holder = Fill(canvas, "FurnitureEditor").gameObject();
     auto& edit = holder.AddComponent<EditFurniture>();
     edit.playMode = playMode;

@@ -1,7 +1,7 @@
 #pragma once
-// Builds the rooms' customizable furniture from house/furniture.json (a piece needs at least
-// one valid variant; a refused entry is logged and left out) and the furniture editor's
-// screen with its open button beside the room's name.
+// Builds the rooms' customizable furniture from house/furniture.json (a piece needs a known
+// picture and at least one valid variant; a refused entry is logged and left out) and the
+// furniture editor's screen with its open button beside the room's name.
 #include <vector>
 
 namespace engine {
@@ -10,6 +10,8 @@ class GameObject;
 
 namespace pofo {
 
+// The pieces alone, each under its room's marker (rooms[i] is room i).
+void PlaceFurniturePieces(const std::vector<engine::GameObject*>& rooms);
 void BuildFurniture(engine::GameObject& canvas, engine::GameObject* playMode, engine::GameObject& roomUi,
                     const std::vector<engine::GameObject*>& rooms, engine::GameObject* pofoLook);
 

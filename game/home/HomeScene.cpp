@@ -1,5 +1,6 @@
 #include "game/home/HomeScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/Icons.h"
+#include "game/home/BackdropClouds.h"
 #include "game/home/BedroomLight.h"
 #include "game/home/CameraModePerspectives.h"
 #include "game/home/CityArt.h"
@@ -30,6 +32,7 @@
 #include "game/home/PlayerHealth.h"
 #include "game/home/PlayerSleeping.h"
 #include "game/home/PofoRoomFollower.h"
+#include "game/home/PopInEffect.h"
 #include "game/home/RoomChanging.h"
 #include "game/home/RoomEditorScreen.h"
 #include "game/home/RoomSpritesInView.h"
@@ -68,7 +71,40 @@ struct World {
     GameObject* camera = nullptr;
     MapPoints* points = nullptr;
     GameObject* playerPos = nullptr;
+    GameObject* cityBg = nullptr;
 };
+
+// Over the house while the city is hidden: one sky tile above each room (one picture, drawn
+// once, shared by all nine) reaching up to where the city shows, and clouds drifting across.
+GameObject& BuildCityBackdrop() {
+    GameObject& backdrop = GameObject::Create("CityBackdrop");
+    const float tileH = art::kCityBackdropHeight / kDesignPerUnit;
+    const float centreY = kRoomHeight / 2 + tileH / 2;
+    for (int i = 0; i < art::kHouseRoomCount; ++i) {
+        GameObject& tile = GameObject::Create("Sky" + std::to_string(i), &backdrop.transform());
+        tile.transform().SetPosition({RoomCentreX(i), centreY, 0});
+        auto& sky = tile.AddComponent<engine::SpriteRenderer>();
+        sky.drawing = Borrow(art::CityBackdrop());
+        sky.size = {kRoomWidth, tileH};
+        sky.sortingOrder = -102;
+    }
+    auto& drift = backdrop.AddComponent<BackdropClouds>();
+    drift.minX = RoomCentreX(0) - kRoomWidth;
+    drift.maxX = RoomCentreX(art::kHouseRoomCount - 1) + kRoomWidth;
+    for (int i = 0; i < 14; ++i) {
+        GameObject& cloud = GameObject::Create("Cloud" + std::to_string(i), &backdrop.transform());
+        const float y = kRoomHeight / 2 + 2.f + float((i * 7) % 13) * 2.1f;
+        const float x = drift.minX + (drift.maxX - drift.minX) * float((i * 5) % 14) / 14.f;
+        const float s = 0.8f + 0.1f * float(i % 4);
+        cloud.transform().SetPosition({x, y, 0});
+        auto& sprite = cloud.AddComponent<engine::SpriteRenderer>();
+        sprite.drawing = Borrow(art::DriftingCloud());
+        sprite.size = {6.f * s, 3.f * s};
+        sprite.sortingOrder = -101;
+        drift.clouds.push_back({&cloud.transform(), (i % 2 ? 0.35f : -0.25f) * (1.f + 0.2f * float(i % 3)), y, float(i)});
+    }
+    return backdrop;
+}
 
 World BuildWorld() {
     World w;
@@ -94,8 +130,13 @@ World BuildWorld() {
         camera->transform().SetLocalPosition({0, 0, -10});
         auto& modes = camera->AddComponent<CameraModePerspectives>();
         using Mode = CameraModePerspectives::GameMode;
+        // Editing the room looks down on it a little, as over a model; a piece's own view
+        // (its content entry) turns toward the piece. A tilted view looks past its centre by
+        // depth x tan(angle), so the pose is raised to aim where it did. Play and the map
+        // stay square to the world: there every picture is copied 1:1, which a tilt's
+        // squeeze would turn into a scaled copy (measured: the map's frames twice as dear).
         modes.cameraModes = {{{Mode::PlayMode, {0, 0, -10}, {0, 0, 0}},
-                              {Mode::RoomEditMode, {0, -1.2f, -12.5f}, {0, 0, 0}},
+                              {Mode::RoomEditMode, {0, -1.2f + 12.5f * std::tan(12.f * engine::Mathf::Deg2Rad), -12.5f}, {12, 0, 0}},
                               {Mode::FurnitureEditMode, {0, -2.f, -7.f}, {0, 0, 0}},
                               {Mode::MapMode, {0, kCityY, -10}, {0, 0, 0}}}};
     }
@@ -108,6 +149,7 @@ World BuildWorld() {
     map.size = {kRoomWidth, kRoomHeight};
     map.sortingOrder = -100;
     w.city = &city;
+    w.cityBg = &BuildCityBackdrop();
     GameObject& points = GameObject::Create("MapPoints");
     w.points = &points.AddComponent<MapPoints>();
     for (const MapSite& site : LoadMapSites()) {
@@ -247,6 +289,7 @@ void BuildMap(GameObject& canvas, GameObject* playMode, World& w) {
     map.screen = &screen.gameObject();
     map.playMode = playMode;
     map.city = w.city;
+    map.cityBg = w.cityBg;
     map.playerPos = w.playerPos;
     map.sites = LoadMapSites();
     GameObject& offset = GameObject::Create("MapCamera");
@@ -269,6 +312,8 @@ void BuildMap(GameObject& canvas, GameObject* playMode, World& w) {
         style.color = colors::Ink;
         style.outline = false;
         Label(Fill(label.gameObject(), "Text", 8).gameObject(), site.name, style);
+        // Each button pops in as the buttons appear, one after the other.
+        rt.gameObject().AddComponent<PopInEffect>().delay = 0.08f * float(&site - map.sites.data());
         auto& mb = rt.gameObject().AddComponent<MapButton>();
         mb.siteName = &label.gameObject();
         std::string scene = site.scene;

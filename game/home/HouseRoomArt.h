@@ -41,10 +41,4 @@ void DrawRoomShell(engine::Canvas& c, RoomSurfaces s, bool gold);
 // The furniture of room `room`, over its shell.
 void DrawRoomFurniture(engine::Canvas& c, int room);
 
-// The rooms' customizable pieces, drawn alone in the room's box (clear elsewhere), by variant.
-inline constexpr int kFurnitureBed = 0, kFurnitureFridge = 1;
-inline constexpr std::string_view kFurnitureVariant = "_Variant";
-void DrawFurniturePiece(engine::Canvas& c, int piece, int variant);
-const engine::Drawing& FurniturePiece(int piece);
-
 }  // namespace pofo::art

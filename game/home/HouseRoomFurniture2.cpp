@@ -29,25 +29,6 @@ void Flask(Canvas& c, Vec2 base, float s, Color liquid) {
     c.Fill(Path::Circle({base.x - 10.f * s, base.y - 30.f * s}, 6.f * s), palette::White.WithAlpha(0.8f));
 }
 
-void Cauldron(Canvas& c, Vec2 base) {
-    GroundShadow(c, base, {200.f, 30.f}, 0.4f);
-    // Fire under it.
-    for (auto [dx, h, col] : {std::tuple{-60.f, 90.f, 0xFF8A3C}, {0.f, 120.f, 0xFFB23C}, {60.f, 90.f, 0xFF8A3C}}) {
-        Path flame;
-        flame.MoveTo({base.x + dx - 30.f, base.y}).QuadTo({base.x + dx - 30.f, base.y - h * 0.6f}, {base.x + dx, base.y - h})
-            .QuadTo({base.x + dx + 30.f, base.y - h * 0.6f}, {base.x + dx + 30.f, base.y}).Close();
-        c.Fill(flame, Color::Hex(uint32_t(col)));
-    }
-    Path pot;
-    pot.MoveTo({base.x - 170.f, base.y - 260.f}).CubicTo({base.x - 200.f, base.y - 60.f}, {base.x - 100.f, base.y - 40.f}, {base.x, base.y - 40.f})
-        .CubicTo({base.x + 100.f, base.y - 40.f}, {base.x + 200.f, base.y - 60.f}, {base.x + 170.f, base.y - 260.f}).Close();
-    c.Fill(pot, Paint::Linear({base.x - 180.f, 0.f}, {base.x + 180.f, 0.f}, Color::Hex(0x4A4F63), Color::Hex(0x23263A)));
-    c.Fill(Path::Ellipse({base.x, base.y - 260.f}, {185.f, 40.f}), Color::Hex(0x23263A));
-    c.Fill(Path::Ellipse({base.x, base.y - 262.f}, {160.f, 30.f}), Color::Hex(0x7CFF6B));
-    for (auto [dx, dy, r] : {std::tuple{-60.f, -300.f, 26.f}, {30.f, -320.f, 20.f}, {80.f, -290.f, 16.f}, {-10.f, -360.f, 14.f}})
-        c.Fill(Path::Circle({base.x + dx, base.y + dy}, r), Color::Hex(0xB8FFA8).WithAlpha(0.85f));
-}
-
 void Laboratory(Canvas& c) {
     const Color liquids[] = {Color::Hex(0xFF5C93), Color::Hex(0x44F0FF), Color::Hex(0x7CFF6B), Color::Hex(0xB79CFF), Color::Hex(0xFFC93C)};
     for (auto [y, x0] : {std::pair{660.f, 60.f}, {900.f, 60.f}}) {
@@ -58,16 +39,7 @@ void Laboratory(Canvas& c) {
             Flask(c, {730.f + i * 110.f, y}, i == 2 ? 1.1f : 0.85f, liquids[(i + 2 + int(y)) % 5]);
         }
     }
-    // A lab bench with a microscope on the left, the cauldron on the right.
-    RectF bench{30.f, 1180.f, 300.f, 260.f};
-    GroundShadow(c, {180.f, 1440.f}, {170.f, 24.f}, 0.35f);
-    c.Fill(Path::Rect({bench.x + 20.f, bench.y, 30.f, bench.h}), Color::Hex(0x6A7A8C));
-    c.Fill(Path::Rect({bench.Right() - 50.f, bench.y, 30.f, bench.h}), Color::Hex(0x6A7A8C));
-    c.Fill(Path::RoundedRect({bench.x, bench.y - 20.f, bench.w, 36.f}, 10.f), Color::Hex(0xEAF6FF));
-    c.Fill(Path::RoundedRect({120.f, 1130.f, 120.f, 30.f}, 10.f), Color::Hex(0x3A4256));
-    c.Stroke(Path().MoveTo({200.f, 1130.f}).QuadTo({130.f, 1080.f}, {170.f, 980.f}), 20.f, Color::Hex(0x3A4256));
-    c.Fill(Path::RoundedRect({140.f, 940.f, 60.f, 90.f}, 14.f), Color::Hex(0x5E6A7E));
-    Cauldron(c, {890.f, 1460.f});
+    // The bench with its microscope and the cauldron are pieces of their own.
     // A warning sign.
     c.Fill(engine::Path::Polygon({{540.f, 470.f}, {620.f, 610.f}, {460.f, 610.f}}), Color::Hex(0xFFD93C));
     c.Stroke(engine::Path::Polygon({{540.f, 470.f}, {620.f, 610.f}, {460.f, 610.f}}), 8.f, palette::Ink);
@@ -93,17 +65,8 @@ void ArcadeCabinet(Canvas& c, Vec2 base, Color body) {
 }
 
 void GamesRoom(Canvas& c) {
+    // A cabinet on the left; the one on the right and the big screen are pieces.
     ArcadeCabinet(c, {150.f, 1440.f}, Color::Hex(0x4A90E2));
-    ArcadeCabinet(c, {930.f, 1440.f}, Color::Hex(0xD6455B));
-    // A big screen with a game on, and a bean bag below it.
-    RectF tv{330.f, 520.f, 420.f, 260.f};
-    c.Shadow(Path::RoundedRect(tv, 20.f), Color{0.f, 0.f, 0.f, 0.4f}, 12.f, {0.f, 12.f});
-    c.Fill(Path::RoundedRect(tv, 20.f), Color::Hex(0x1A1A26));
-    RectF view = tv.Inflated(-18.f);
-    c.Fill(Path::RoundedRect(view, 10.f), Paint::Linear({0.f, view.y}, {0.f, view.Bottom()}, Color::Hex(0x6CC3FF), Color::Hex(0x8ED66B)));
-    c.Fill(Path::Rect({view.x, view.Bottom() - 50.f, view.w, 50.f}), Color::Hex(0x4FA24A));
-    c.Fill(Path::RoundedRect({view.x + 60.f, view.Bottom() - 100.f, 50.f, 50.f}, 12.f), Color::Hex(0xFF5C5C));
-    for (float x = view.x + 160.f; x < view.Right() - 20.f; x += 60.f) c.Fill(Path::Circle({x, view.y + 90.f}, 14.f), palette::Gold);
     // Game pad and posters.
     c.Fill(Path::RoundedRect({470.f, 1320.f, 140.f, 70.f}, 30.f), Color::Hex(0x3A3A4A));
     c.Fill(Path::Circle({500.f, 1355.f}, 10.f), palette::White);
@@ -126,17 +89,15 @@ void Door(Canvas& c, float x, Color wood) {
 }
 
 void Hall(Canvas& c) {
+    // The left door; the right one and the runner rug are pieces.
     Door(c, 50.f, Color::Hex(0xB57744));
-    Door(c, 790.f, Color::Hex(0x8E5A33));
     // Coat rack and frames between the doors.
     c.Fill(Path::RoundedRect({360.f, 560.f, 360.f, 20.f}, 10.f), Color::Hex(0x8E5A33));
     for (float x : {400.f, 540.f, 680.f}) c.Fill(Path::Circle({x, 594.f}, 12.f), palette::GoldDark);
     c.Fill(Path::RoundedRect({380.f, 600.f, 110.f, 200.f}, 30.f), Color::Hex(0xFF8FA8));
     c.Fill(Path::Circle({680.f, 650.f}, 60.f), Color::Hex(0x4A90E2));
     c.Fill(Path::Rect({620.f, 640.f, 120.f, 20.f}), Color::Hex(0x2F6FB8));
-    // A long runner rug and a shoe mat.
-    c.Fill(Path::Polygon({{380.f, 1260.f}, {700.f, 1260.f}, {860.f, 1920.f}, {220.f, 1920.f}}), Color::Hex(0x5FA8E8));
-    c.Stroke(Path::Polygon({{410.f, 1280.f}, {670.f, 1280.f}, {810.f, 1900.f}, {270.f, 1900.f}}), 10.f, palette::White.WithAlpha(0.7f));
+    // A shoe mat by the door.
     for (float x : {110.f, 190.f}) c.Fill(Path::Ellipse({x, 1330.f}, {40.f, 20.f}), Color::Hex(0xD6455B));
 }
 
@@ -180,6 +141,10 @@ void Evolver(Canvas& c) {
 }
 
 }  // namespace
+
+void DrawArcadeCabinet(Canvas& c, Vec2 base, Color body) { ArcadeCabinet(c, base, body); }
+void DrawDoor(Canvas& c, float x, Color wood) { Door(c, x, wood); }
+void DrawFlask(Canvas& c, Vec2 base, float s, Color liquid) { Flask(c, base, s, liquid); }
 
 void DrawRoomFurnitureB(Canvas& c, int room) {
     switch (room) {

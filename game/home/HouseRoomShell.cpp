@@ -267,27 +267,6 @@ void DrawRoomShell(Canvas& c, RoomSurfaces s, bool gold) {
     if (gold) Gild(c);
 }
 
-const engine::Drawing& FurniturePiece(int piece) {
-    static const std::vector<engine::DrawingInput> inputs{{std::string(kFurnitureVariant)}, {std::string(kRoomGold)}};
-    auto draw = [](int p) {
-        return [p](Canvas& c, const engine::Material& m, Vec2) {
-            DrawFurniturePiece(c, p, int(std::lround(m.GetFloat(kFurnitureVariant, 0.f))));
-            if (m.IsKeywordEnabled(kRoomGold)) {
-                // Gold over the piece only: its own pixels take the tint.
-                c.PushLayer();
-                DrawFurniturePiece(c, p, int(std::lround(m.GetFloat(kFurnitureVariant, 0.f))));
-                c.PopLayer(0.6f, [](const Color& px, Vec2) {
-                    float l = 0.3f * px.r + 0.59f * px.g + 0.11f * px.b;
-                    return Color{palette::Gold.r * (0.5f + l), palette::Gold.g * (0.5f + l), palette::Gold.b * (0.4f + l), px.a};
-                });
-            }
-        };
-    };
-    static const engine::Drawing bed{"FurnitureBed", {kW, kH}, draw(kFurnitureBed), inputs};
-    static const engine::Drawing fridge{"FurnitureFridge", {kW, kH}, draw(kFurnitureFridge), inputs};
-    return piece == kFurnitureFridge ? fridge : bed;
-}
-
 const engine::Drawing& HouseRoom(int room) {
     static const auto rooms = MakeRooms(std::make_integer_sequence<int, kHouseRoomCount>{});
     return rooms[size_t(room >= 0 && room < kHouseRoomCount ? room : 3)];

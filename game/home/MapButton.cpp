@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/home/MapMode.h"
 #include "game/home/MapPoints.h"
+#include "game/home/PopInEffect.h"
 
 namespace pofo {
 
@@ -19,6 +20,7 @@ engine::Vec2 MapButton::Place(engine::Vec2 v, engine::Vec2 ld, engine::Vec2 ru) 
 void MapButton::Awake() {
     if (!cam) cam = engine::Camera::main();
     originalScale = {1, 1, 1};
+    if (!popEffect) popEffect = gameObject().GetComponent<PopInEffect>();
 }
 
 void MapButton::OnEnable() {
@@ -50,6 +52,7 @@ void MapButton::Update() {
         rt->SetAnchoredPosition(Place(viewport, map->leftDown->anchoredPosition(), map->rightUp->anchoredPosition()));
     }
     if (siteName) siteName->SetActive(isHovered);
+    if (popEffect && popEffect->isAnimating) return;
     float t = std::clamp(scaleSpeed * engine::Time::deltaTime() * 10.f, 0.f, 1.f);
     engine::Vec3 target = originalScale * (isHovered ? hoverScale : 1.f);
     engine::Vec3 s = transform().localScale();

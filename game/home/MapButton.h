@@ -1,7 +1,7 @@
 #pragma once
 // One site button on the map: it sits over its site's point in the city (clamped into the
-// leftDown..rightUp area when the point is off screen), grows while hovered and shows its
-// label only then.
+// leftDown..rightUp area when the point is off screen), pops in when shown, grows while
+// hovered and shows its label only then.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/EventHandlers.h"
@@ -13,6 +13,8 @@ class Camera;
 
 namespace pofo {
 
+class PopInEffect;
+
 class MapButton : public engine::Component, public engine::ui::IPointerEnterHandler, public engine::ui::IPointerExitHandler {
 public:
     float hoverScale = 1.2f;
@@ -20,6 +22,7 @@ public:
     engine::Vec3 originalScale{1, 1, 1};
     bool isHovered = false;
     engine::GameObject* siteName = nullptr;  // the label
+    PopInEffect* popEffect = nullptr;          // on the same object, found when created
     engine::Camera* cam = nullptr;
 
     // Where the button goes for a point at viewport position `viewport` (each axis clamped

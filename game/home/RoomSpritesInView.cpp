@@ -1,5 +1,6 @@
 #include "game/home/RoomSpritesInView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@ void RoomSpritesInView::LateUpdate() {
     engine::Camera* cam = camera ? camera : engine::Camera::main();
     if (!cam) return;
     engine::Vec3 eye = cam->transform().position();
-    float halfH = cam->orthographicSize, halfW = halfH * aspect;
+    // A tilted view sees more of the plane than its size says.
+    const engine::Vec2 squeeze = cam->Foreshortening();
+    float halfH = cam->orthographicSize / std::max(squeeze.y, 0.1f), halfW = cam->orthographicSize * aspect / std::max(squeeze.x, 0.1f);
     for (engine::SpriteRenderer* sr : sprites) {
         engine::Vec3 p = sr->transform().position();
         bool seen = std::fabs(p.x - eye.x) < halfW + sr->size.x / 2 && std::fabs(p.y - eye.y) < halfH + sr->size.y / 2;

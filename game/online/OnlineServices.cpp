@@ -1,13 +1,8 @@
 #include "game/online/OnlineServices.h"
 
-#include "engine/ads/MobileAds.h"
-#include "engine/app/App.h"
+#include <utility>
+
 #include "engine/core/GameObject.h"
-#include "game/ads/AdsConsole.h"
-#include "game/ads/AdsManagement.h"
-#include "game/ads/LoadingAdBanner.h"
-#include "game/ads/RequestMyAds.h"
-#include "game/ads/RequestMyIcons.h"
 #include "game/online/CheckVersion.h"
 #include "game/online/InternetChecker.h"
 #include "game/online/NewsCheckNewVer.h"
@@ -27,30 +22,16 @@ using engine::GameObject;
 namespace pofo {
 namespace {
 
-// Process-wide state that must start clean at each launch (a restart is a new launch).
-void ResetForLaunch(const OnlineSettings& s) {
-    InternetChecker::IsConnected = false;
-    LocalizationSystem::Reset();
-    engine::ads::MobileAds::Reset();
-    engine::ads::DesktopAdSettings desktop;
-    desktop.loadSeconds = s.adLoadSeconds;
-    desktop.cardSeconds = s.adCardSeconds;
-    desktop.failLoads = s.adsFailLoad;
-    desktop.failShows = s.adsFailShow;
-    engine::ads::MobileAds::SetDesktopSettings(desktop);
+std::function<void()>& AdServices() {
+    static std::function<void()> add;
+    return add;
 }
 
-void AddAdsService(const OnlineSettings& s) {
-    GameObject& object = GameObject::Create("AdsManagement");
-    GameObject& panel = GameObject::Create("LoadingAdPanel", &object.transform());
-    panel.SetActive(false);
-    auto& banner = panel.AddComponent<LoadingAdBanner>();
-    OnlineViews::Current().DressLoadingAdBanner(banner);
-    auto& ads = object.AddComponent<AdsManagement>();
-    ads.appId = s.adsAppId;
-    ads.interstitialId = s.interstitialId;
-    ads.rewardedId = s.rewardedId;
-    ads.loadingCanvas = &banner;
+// Process-wide state that must start clean at each launch (a restart is a new launch).
+void ResetForLaunch() {
+    InternetChecker::IsConnected = false;
+    LocalizationSystem::Reset();
+    AdServices() = nullptr;
 }
 
 void AddSceneParts(const OnlineSettings& s) {
@@ -64,20 +45,16 @@ void AddSceneParts(const OnlineSettings& s) {
     GameObject& debug = GameObject::Create("DebugUtility");
     debug.AddComponent<ShowDebugUtility>().debugConsole = &views.MakeDebugConsole(debug);
 
-    GameObject& houseAds = GameObject::Create("HouseAds");
-    houseAds.AddComponent<RequestMyIcons>();
-    auto& cleaner = houseAds.AddComponent<RequestMyAds>();
-    if (auto* app = engine::App::current()) cleaner.dataFolder = app->dataDir();
-
     views.DressCodeAsk(GameObject::Create("PofoCodeAsk").AddComponent<PofoCodeAsk>());
 }
 
 }  // namespace
 
+void SetAdServices(std::function<void()> add) { AdServices() = std::move(add); }
+
 void StartOnlineLaunch() {
-    ResetForLaunch(OnlineSettings::Current());
+    ResetForLaunch();
     RegisterOnlineConsoleCommands();
-    RegisterAdsConsoleCommands();
     RegisterLocalizationConsoleCommands();
 }
 
@@ -87,7 +64,7 @@ void AddOnlineServices() {
     GameObject::Create("InternetChecker").AddComponent<InternetChecker>();
     GameObject::Create("OrveniAnalytics").AddComponent<OrveniAnalytics>();
     GameObject::Create("RequestAdInfo").AddComponent<RequestAdInfo>();
-    AddAdsService(s);
+    if (AdServices()) AdServices()();
     GameObject::Create("RequestCodes").AddComponent<RequestCodes>().codesUrl = s.codesUrl;
     AddSceneParts(s);
 }

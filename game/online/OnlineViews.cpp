@@ -1,7 +1,6 @@
 #include "game/online/OnlineViews.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ads/LoadingAdBanner.h"
 #include "game/online/NewsCheckNewVer.h"
 #include "game/online/PofoCodeAsk.h"
 #include "game/ui/localization/TextSetter.h"
@@ -23,11 +22,6 @@ GameObject& Hidden(const char* name, GameObject& parent) {
 }
 
 }  // namespace
-
-void OnlineViews::DressLoadingAdBanner(LoadingAdBanner& banner) {
-    banner.loadingText = &banner.gameObject().AddComponent<StoredText>();
-    banner.cancelButton = &Hidden("CancelButton", banner.gameObject());
-}
 
 GameObject& OnlineViews::MakeDebugConsole(GameObject& parent) { return Hidden("DebugConsole", parent); }
 

@@ -10,7 +10,6 @@ class GameObject;
 
 namespace pofo {
 
-class LoadingAdBanner;
 class NewsCheckNewVer;
 class PofoCodeAsk;
 
@@ -18,9 +17,6 @@ class OnlineViews {
 public:
     virtual ~OnlineViews() = default;
 
-    // The ad loading panel is the banner's own object, hidden, under the ad service (kept
-    // across scene loads): give it its look, its label and its cancel button.
-    virtual void DressLoadingAdBanner(LoadingAdBanner& banner);
     // The object the remote debug-console switch shows, made under `parent`.
     virtual engine::GameObject& MakeDebugConsole(engine::GameObject& parent);
     // The news badge and what the news open, and the code panel. An interface that draws

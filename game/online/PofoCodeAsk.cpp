@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
-#include "game/ads/AdsManagement.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/Extensions.h"
 #include "game/online/Notices.h"
+#include "game/ui/PopUpManager.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -133,7 +133,7 @@ void PofoCodeAsk::Redeem(const CodeData& code) {
         return;
     }
     engine::Ref<PofoCodeAsk> self(this);
-    AdsManagement::ShowRewardedAd(
+    PopUpManager::ShowRewardedAd(
         [self, code] {
             if (Prefs::HasKey("redeemed" + code.code)) return;
             if (!GrantReward(code)) return;

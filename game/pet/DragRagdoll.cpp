@@ -1,6 +1,7 @@
 #include "game/pet/DragRagdoll.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -31,7 +32,8 @@ void DragRagdoll::Start() {
 void DragRagdoll::Update() {
     const engine::Touch* touch = PrimaryTouch();
     bool down = touch && touch->phase != engine::TouchPhase::Ended && touch->phase != engine::TouchPhase::Canceled;
-    auto finger = touch ? CanvasToWorld(touch->canvasPosition, 0.f, cam) : std::nullopt;
+    std::optional<engine::Vec3> finger;
+    if (touch) finger = CanvasToWorld(touch->canvasPosition, 0.f, cam);
     // A touch on the interface (a button over the room) is the interface's.
     if (touch && touch->phase == engine::TouchPhase::Began && finger && !engine::ui::EventSystem::Raycast(touch->position).object)
         Begin(finger->xy());

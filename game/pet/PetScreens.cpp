@@ -85,6 +85,7 @@ void HideWhenExpired(GameObject& group, bool invert) {
 
 GameObject& BuildNamingPanel(GameObject& canvas) {
     RectTransform& holder = Fill(canvas, "NameAsk");
+    RaiseToLayer(holder.gameObject(), kOverlayLayer);  // the first question, over every panel
     RectTransform& panel = Fill(holder.gameObject(), "Panel");
     SolidImage(panel.gameObject(), Color{0.12f, 0.06f, 0.22f, 0.6f});
     RectTransform& card = Place(panel.gameObject(), "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {920, 760});
@@ -170,6 +171,7 @@ GameObject& BuildVoicePanel(GameObject& canvas, GameObject* music) {
 
 GameObject& BuildExpiredPanel(GameObject& canvas, PlayerExpiredMode& mode) {
     RectTransform& panel = Place(canvas, "ExpiredPanel", {0.5f, 1}, {0.5f, 1}, {0, -520}, {900, 420});
+    RaiseToLayer(panel.gameObject(), kOverlayLayer);  // its way back, over any panel that opened
     PanelImage(panel.gameObject(), colors::Cream, 60.f);
     RectTransform& title = Place(panel.gameObject(), "Title", {0.5f, 1}, {0.5f, 1}, {0, -30}, {820, 200});
     LabelStyle style = InkText(60.f);
@@ -189,6 +191,7 @@ GameObject& BuildExpiredPanel(GameObject& canvas, PlayerExpiredMode& mode) {
 
 EvolutionPromoMode& BuildEvolutionViewer(GameObject& canvas) {
     RectTransform& viewer = Fill(canvas, "Evolution");
+    RaiseToLayer(viewer.gameObject(), kOverlayLayer);
     RectTransform& flash = Fill(viewer.gameObject(), "Flash");
     SolidImage(flash.gameObject(), engine::colors::White, false);
     auto& overlay = flash.gameObject().AddComponent<engine::ui::CanvasGroup>();

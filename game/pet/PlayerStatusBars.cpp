@@ -176,5 +176,10 @@ float PlayerStatusBars::StaticGetHappiness() { return ReadNeed("Happiness", 0.9f
 float PlayerStatusBars::StaticGetCleanness() { return ReadNeed("Clean", 0.9f); }
 float PlayerStatusBars::StaticGetHealth() { return ReadNeed("Health", 1.f); }
 void PlayerStatusBars::StaticSetHappiness(float amount) { Prefs::SetFloat("Happiness", std::clamp(amount, 0.f, 1.f)); }
+void PlayerStatusBars::StaticIncreaseEnergy(float amount) {
+    if (instance) return instance->IncreaseEnergy(amount);
+    // Outside the house the level lives in the store only; a reward must not be lost.
+    WriteNeed("Energy", std::clamp(ReadNeed("Energy", 0.5f) + amount, 0.f, 1.f));
+}
 
 }  // namespace pofo

@@ -63,6 +63,8 @@ public:
     static float StaticGetCleanness();
     static float StaticGetHealth();
     static void StaticSetHappiness(float amount);
+    // Adds energy wherever it lives now: the house's bars, or the store outside the house.
+    static void StaticIncreaseEnergy(float amount);
 
     // Red at 0, yellow at 0.5, green at 1.
     static engine::Color BarColor(float fill);

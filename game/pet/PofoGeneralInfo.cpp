@@ -12,15 +12,18 @@
 namespace pofo {
 
 void PofoGeneralInfo::OnEnable() {
-    if (nameText) {
-        nameText->richText = false;  // the player's own text: "<color>" stays as typed
-        nameText->SetText(PofoNameAsk::IsNameSetup()
-                              ? Extensions::Truncate(engine::Prefs::GetString(PofoNameAsk::kNameKey),
-                                                     PofoNameAsk::kMaxNameLength)
-                              : std::string(kNoName));
-    }
+    SetNameText();
+    nameListener_ = PofoNameAsk::NameChanged().AddListener([this](const std::string&) { SetNameText(); });
     SetLevelText();
     Subscribe();
+}
+
+void PofoGeneralInfo::SetNameText() {
+    if (!nameText) return;
+    nameText->richText = false;  // the player's own text: "<color>" stays as typed
+    nameText->SetText(PofoNameAsk::IsNameSetup() ? Extensions::Truncate(engine::Prefs::GetString(PofoNameAsk::kNameKey),
+                                                                        PofoNameAsk::kMaxNameLength)
+                                                 : std::string(kNoName));
 }
 
 // A card built before the badge finds it once everything is awake.
@@ -36,6 +39,8 @@ void PofoGeneralInfo::Subscribe() {
 }
 
 void PofoGeneralInfo::OnDisable() {
+    PofoNameAsk::NameChanged().RemoveListener(nameListener_);
+    nameListener_ = 0;
     if (CurrentLevelDisplay* badge = badge_.get()) badge->OnLevelUp.RemoveListener(listener_);
     badge_ = nullptr;
     listener_ = 0;

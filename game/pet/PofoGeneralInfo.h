@@ -1,6 +1,7 @@
 #pragma once
-// The pet's profile card: its name (as plain text, never read for colour tags) and its level,
-// following every refresh of the level badge that was live when the card opened.
+// The pet's profile card: its name (as plain text, never read for colour tags), following
+// every name stored while the card shows, and its level, following every refresh of the level
+// badge that was live when the card opened.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -23,6 +24,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
+    void SetNameText();
     void SetLevelText();
     void ChangeLvlTextTo(int level);
 
@@ -30,6 +32,7 @@ private:
     void Subscribe();
     engine::Ref<CurrentLevelDisplay> badge_;  // the badge listened to, so that one is left
     int listener_ = 0;
+    int nameListener_ = 0;
 };
 
 }  // namespace pofo

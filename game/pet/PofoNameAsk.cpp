@@ -14,8 +14,15 @@ using engine::Prefs;
 bool PofoNameAsk::IsNameSetup() { return Prefs::HasKey(kNameKey); }
 
 void PofoNameAsk::SetNewPlayerName(std::string_view name) {
-    Prefs::SetString(kNameKey, Extensions::Truncate(name, kMaxNameLength));
+    const std::string kept = Extensions::Truncate(name, kMaxNameLength);
+    Prefs::SetString(kNameKey, kept);
     Prefs::Save();
+    NameChanged().Invoke(kept);
+}
+
+engine::Event<const std::string&>& PofoNameAsk::NameChanged() {
+    static engine::Event<const std::string&> event;
+    return event;
 }
 
 void PofoNameAsk::Start() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,8 @@ public:
     static bool IsNameSetup();
     // Stores the first kMaxNameLength code units; a character is never split.
     static void SetNewPlayerName(std::string_view name);
+    // Fires after each stored name, with the name as kept, so what shows it follows at once.
+    static engine::Event<const std::string&>& NameChanged();
 
     void Start() override;
     void Update() override;

@@ -12,7 +12,8 @@
 #include "game/home/wardrobe/WardrobeScreen.h"
 #include "game/online/OnlineServices.h"
 #include "game/ui/AutoRotate.h"
-#include "game/ui/HouseHud.h"
+#include "game/home/hud/HouseHud.h"
+#include "game/home/hud/HudPlugins.h"
 #include "game/ui/PopUpPrefab.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/ShellServices.h"
@@ -32,7 +33,7 @@ void BuildClothingShopScene(engine::Scene&) {
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::ui::Canvas>().rectTransform();
     ui::SolidImage(ui::Fill(canvas, "Backdrop").gameObject(), engine::Color::Hex(0xB9A6FF), false);
-    BuildHouseHud(canvas, content);
+    BuildHouseHud(canvas, content, OnlineHudPlugins());
     BuildWardrobeScreen(canvas, true);
     engine::ui::RectTransform& home = ui::Place(canvas, "Casa", {0.5f, 0}, {0.5f, 0}, {0, 40}, {420, 130});
     // Home the way the map's trips go: under the clouds.

@@ -4,6 +4,7 @@
 #include "engine/app/PrefCommands.h"
 #include "engine/app/Presentation.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdServices.h"
 #include "game/ai/AiConsole.h"
 #include "game/ai/PiperServer.h"
 #include "engine/physics/Physics2D.h"
@@ -14,7 +15,9 @@
 #include "game/core/PofoLevel.h"
 #include "game/goals/DailyRewardRoulette.h"
 #include "game/goals/GoalsConsole.h"
+#include "game/goals/JobManager.h"
 #include "game/home/lab/HomeConsole.h"
+#include "game/online/OnlineScreens.h"
 #include "game/online/OnlineServices.h"
 #include "game/home/HomeConsole.h"
 #include "game/pet/PetConsole.h"
@@ -24,6 +27,7 @@
 #include "game/scenes/HouseScene.h"
 #include "game/scenes/MinigameScenes.h"
 #include "game/scenes/SiteScenes.h"
+#include "game/minigames/framework/ArcadeGames.h"
 #include "game/minigames/framework/MinigameConsole.h"
 
 namespace pofo {
@@ -38,7 +42,11 @@ void BootGame(engine::App&) {
     DailyRewardRoulette::hasShownRouletteOnThisSession = false;
     StartInterfaceLaunch();
     StartOnlineLaunch();
+    StartAdsLaunch();
+    InstallOnlineScreens();  // the online services' drawn pieces, for every scene that adds them
+    InstallAdServices(true);
     PiperServer::ResetForLaunch();
+    JobManager::playJobMinigame = PlayMode::OpenMinigameAsJob;
 
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::RegisterAt(0, "House", BuildHouseScene);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/AiChatPrefab.h"
+#include "game/companions/CompanionsInstall.h"
 #include "game/art/PofoArt.h"
 #include "game/core/InvariantCultureEverywhere.h"
 #include "game/goals/GoalsScreens.h"
@@ -27,7 +28,8 @@
 #include "game/pet/PlayerStatusBars.h"
 #include "game/pet/PofoPrefab.h"
 #include "game/ui/AutoRotate.h"
-#include "game/ui/HouseHud.h"
+#include "game/home/hud/HouseHud.h"
+#include "game/home/hud/HudPlugins.h"
 #include "game/ui/LoadingScreenPrefab.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/PopUpPrefab.h"
@@ -168,7 +170,7 @@ void BuildHouseScene(engine::Scene&) {
     HideWhenExpired(bars);
     GameObject& music = AddMusic(content);
     GameObject& play = AddPetPlayScreens(canvas, music);
-    BuildHouseHud(canvas, content);
+    BuildHouseHud(canvas, content, OnlineHudPlugins());
     BuildArcadeButton(canvas);
     BuildGoalsButtons(canvas);
     BuildShopButtons(canvas);
@@ -181,6 +183,7 @@ void BuildHouseScene(engine::Scene&) {
     // The rooms, the camera modes, the map and the care tools (the room drawings too).
     BuildHome(canvas, {pet.rig.root, pet.rig.look, pet.rig.materials});
     HostShopsInRooms(canvas);
+    InstallCompanions(canvas);
 
     BuildPopUpCanvas(content);
     ConnectPopUps();

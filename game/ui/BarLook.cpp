@@ -5,14 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/art/UiArt.h"
-#include "game/pet/NeedBar.h"
+#include "game/ui/BarLevel.h"
 
 namespace pofo {
 
 void BarLook::LateUpdate() {
     if (!image) return;
-    float fill = need ? need->fillAmount() : slider ? slider->normalizedValue() : image->fillAmount();
-    engine::Color c = need ? need->color : color;
+    float fill = level ? level->fillAmount() : slider ? slider->normalizedValue() : image->fillAmount();
+    engine::Color c = level ? level->fillColor() : color;
     // Colour to the byte the screen shows; the drawing rounds the fill itself.
     c = engine::Color::FromBytes(c.ToBytes());
     image->material().SetFloat(art::kUiFill, fill);

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a level as the art bar on its image: the need bar's level and colour, a slider's
-// value, or the image's own fill amount (the level badge's progress). Inputs are rounded to
+// Draws a level as the art bar on its image: a bar level's fill and colour (a need), a
+// slider's value, or the image's own fill amount (the level badge's progress). Inputs are rounded to
 // what the bar can show, so a slowly draining need redraws only when its look changes.
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -12,14 +12,14 @@ class Slider;
 
 namespace pofo {
 
-class NeedBar;
+class BarLevel;
 
 class BarLook : public engine::Component {
 public:
     engine::ui::Image* image = nullptr;  // the bar's art image
-    NeedBar* need = nullptr;             // its level and colour, when set
+    const BarLevel* level = nullptr;     // its fill and colour, when set
     engine::ui::Slider* slider = nullptr;
-    engine::Color color{0.36f, 0.84f, 0.36f, 1.f};  // without a need
+    engine::Color color{0.36f, 0.84f, 0.36f, 1.f};  // without a level
 
     float shownFill() const { return shownFill_; }
 

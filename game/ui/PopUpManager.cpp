@@ -4,13 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/EconomySystem.h"
-#include "game/pet/PlayerStatusBars.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/FakeLoadingScreen.h"
 #include "game/ui/GodMode.h"
@@ -121,12 +119,8 @@ void HideVisible() {
 }
 
 void GiveEnergy() {
-    if (PlayerStatusBars* bars = PlayerStatusBars::instance) {
-        bars->IncreaseEnergy(1.f);
-    } else {
-        // Outside the house the level lives in the store only; the reward must not be lost.
-        engine::Prefs::SetFloat("Energy", std::min(1.f, engine::Prefs::GetFloat("Energy", 0.5f) + 1.f));
-    }
+    if (PopUpManager::energyPotion) PopUpManager::energyPotion();
+    else engine::Log::Error("No energy potion installed: the tired offer's reward is lost");
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ public:
 
     static PopUpManager* instance() { return instance_.get(); }
     static inline AdRequest rewardedAds;
+    // The tired offer's reward, an energy potion for Pofo (the needs' own operation),
+    // installed by the scene. Unset, the reward is logged as lost.
+    static inline Action energyPotion;
 
     void ShowPopUp(const PopUpParameters& parameters);
     void Hide();

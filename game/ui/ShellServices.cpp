@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/GodMode.h"
-#include "game/ui/OnlineScreens.h"
 #include "game/ui/PlayerSoundBank.h"
 #include "game/ui/ShellContent.h"
 #include "game/ui/SoundSource.h"
@@ -16,7 +15,6 @@ namespace pofo {
 using engine::GameObject;
 
 void AddInterfaceServices(const ShellContent& content, DesiredOrientation orientation) {
-    InstallOnlineScreens();
     // The controller first: the sound bank routes its sources through it.
     GameObject::Create("VolumeController").AddComponent<VolumeController>();
     GameObject::Create("VsyncManager").AddComponent<VsyncManager>().vsyncOn = content.vsyncOn;

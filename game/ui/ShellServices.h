@@ -2,7 +2,6 @@
 // Adds the interface shell's objects to the scene being built: the volume controller and the
 // frame-rate manager (kept across scene loads; copies from later builds remove themselves),
 // and this scene's haptics, orientation policy, god-mode switch and the pet's sound bank.
-// It also gives the online services, added after it, their drawn pieces (OnlineScreens.h).
 namespace pofo {
 
 enum class DesiredOrientation;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -123,6 +124,13 @@ engine::ui::Button& ArtButton(GameObject& on, Color color, const std::string& te
         Label(rt.gameObject(), text, style);
     }
     return button;
+}
+
+void RaiseToLayer(GameObject& panel, int layer) {
+    auto* canvas = panel.GetComponent<engine::ui::Canvas>();
+    if (!canvas) canvas = &panel.AddComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = layer;
 }
 
 }  // namespace pofo::ui

@@ -70,4 +70,14 @@ engine::ui::InputField& TypingField(engine::GameObject& box, float caretWidth = 
 engine::ui::Button& LocalizedArtButton(engine::GameObject& on, Color color, const std::string& key,
                                        float textSize = 56.f);
 
+// The layer a screen's pop-up panels draw in: over everything else on their canvas, whatever
+// is built after them, and under the loading screen and the pop-ups' own canvases.
+inline constexpr int kPanelLayer = 10;
+// Over every panel: what a screen asks before anything else (a first visit's question) or
+// shows over everything (a pet's transformation).
+inline constexpr int kOverlayLayer = 20;
+// Makes `panel` (an object on a canvas) draw and take touches in its own layer, higher on
+// top; it keeps its place and path in the hierarchy.
+void RaiseToLayer(engine::GameObject& panel, int layer = kPanelLayer);
+
 }  // namespace pofo::ui

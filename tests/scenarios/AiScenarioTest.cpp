@@ -90,7 +90,9 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
 
     // The name given earlier in the conversation is remembered; the evil Pofo speaks through
     // the evil group.
+    // The second launch shows the news and the day's roulette first, over the chat switch.
     auto second = RunPofo(dir, std::string(kStart) + "console pref set-int CurrentPofoState 1\n"
+                               "tap Canvas/News/Card/OkButton\nframes 2\ntap Canvas/Roulette/Panel/Card/Close\nframes 2\n"
                                "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("me llamo Ana", "VoiceEvil") +
                                ChatScript("¿cómo me llamo?", "VoiceEvil"),
                           server.SetArgs());
@@ -108,7 +110,8 @@ TEST(AiScenario, DownloadsTheVoiceOnceAndAnswersAloud) {
     EXPECT_EQ(server.Stop(), 0);
 
     // Back end down: the cached voice still loads with no request, and the chat says it is offline.
-    auto offline = RunPofo(dir, std::string(kStart) + "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("hola") +
+    auto offline = RunPofo(dir, std::string(kStart) + "tap Canvas/Roulette/Panel/Card/Close\nframes 2\n"
+                                    "tap Canvas/AiChat/Switch\nframes 2\n" + ChatScript("hola") +
                                     "console voice\n");
     ASSERT_EQ(offline.exitCode, 0) << offline.err;
     out = Lines(offline.out);

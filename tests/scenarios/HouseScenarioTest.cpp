@@ -243,7 +243,7 @@ console room go 4
 advance 0.5
 tap Canvas/PlayMode/RoomUI/EditRoom
 advance 1
-expect camera == mode=RoomEditMode local=1 x=10.80 y=-1.19 z=-12.49 rx=0.0 ry=0.0 rz=0.0
+expect camera == mode=RoomEditMode local=1 x=10.80 y=1.45 z=-12.49 rx=11.9 ry=0.0 rz=0.0
 tap Canvas/RoomEditor/EditMode/Panel/Previews/Floor/Open
 advance 0.2
 screenshot )" + dir + R"(/floors.png
@@ -284,6 +284,8 @@ namespace {
 TEST(HouseScenario, AFurniturePreviewClosedWithoutBuyingSavesNothingABoughtVariantStays) {
     auto dir = TempDir("house-furniture");
     std::string script = Arrive("console pref set-int Money 550\n") + R"(
+console room go 0
+advance 0.5
 tap Canvas/PlayMode/RoomUI/EditFurniture
 advance 0.5
 expect popup == Sala no personalizable | Esta sala no tiene muebles personalizables | Ok
@@ -324,12 +326,40 @@ console furniture
     auto rooms = Starting(r.out, "room=2 ");
     ASSERT_EQ(rooms.size(), 3u) << r.out;
     EXPECT_EQ(Field(rooms[0], "pieces"), "Cama:0/3(shown") << "variant 0 wraps back to the last";
-    EXPECT_EQ(Field(rooms[1], "pieces"), "Cama:0/3") << "leaving drops the preview";
+    EXPECT_EQ(Field(rooms[1], "pieces"), "Cama:0/3,Mesita:0/3,Cuadro:0/3") << "leaving drops the preview";
     EXPECT_EQ(r.out.find("CamaIndex"), std::string::npos) << "and saves nothing";
-    EXPECT_EQ(Field(rooms[2], "pieces"), "Cama:1/3") << "a bought, equipped variant survives a restart";
+    EXPECT_EQ(Field(rooms[2], "pieces"), "Cama:1/3,Mesita:0/3,Cuadro:0/3") << "a bought, equipped variant survives a restart";
     EXPECT_EQ(Field(rooms[2], "gold"), "1");
     EXPECT_NE(r.out.find("\n400\n"), std::string::npos) << "the variant cost 150";
     EXPECT_TRUE(IsPng(dir + "/preview.png"));
+}
+
+// The first visit's name reaches the tag at once. The panels then lie over the house's
+// buttons, those built after them included: a touch on the settings over the trophies button
+// stays with the settings, and only once they close does it open the achievements; a touch
+// on those over the chat switch stays with them until they close too.
+TEST(HouseScenario, TheNameTagFollowsTheNamingAndPanelsTakeTouchesOverTheButtonsUnderThem) {
+    auto dir = TempDir("house-panels");
+    const std::string trophies = "touch down 140 785\ntouch up\nadvance 0.5\nconsole tree\n";
+    const std::string chat = "touch down 950 870\ntouch up\nadvance 0.3\nconsole toggle Canvas/AiChat/Switch/Track\n";
+    std::string script = "advance 5\ntype Canvas/NameAsk/Panel/Card/Field Bigotes\nframes 1\n"
+                         "tap Canvas/NameAsk/Panel/Card/OkButton\nadvance 0.2\n"
+                         "expect text Canvas/PlayMode/ProfileCard/Name == Bigotes\n"
+                         "tap Canvas/TopBar/SettingsButton\nadvance 0.3\n" + trophies +
+                         "screenshot " + dir + "/settings.png\ntap Canvas/Settings/Panel/Done\nadvance 0.3\n" + trophies +
+                         chat + "tap Canvas/Achievements/Panel/Card/Close\nadvance 0.3\n" + chat;
+    auto r = RunPofo(dir, script, kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    std::vector<std::string> settings, achievements, chatSwitch;
+    for (const std::string& line : Lines(r.out)) {
+        if (line == "on" || line == "off") chatSwitch.push_back(line);
+        if (line.find("Canvas/Settings [") != std::string::npos) settings.push_back(line.substr(line.find('[')));
+        if (line.find("Canvas/Achievements/Panel [") != std::string::npos) achievements.push_back(line.substr(line.find('[')));
+    }
+    EXPECT_EQ(settings, (std::vector<std::string>{"[active]", "[inactive]"})) << r.out;
+    EXPECT_EQ(achievements, (std::vector<std::string>{"[inactive]", "[active]"})) << r.out;
+    EXPECT_EQ(chatSwitch, (std::vector<std::string>{"off", "on"})) << "the chat switch under the achievements";
+    EXPECT_TRUE(IsPng(dir + "/settings.png"));
 }
 
 }  // namespace

@@ -6,23 +6,11 @@
 #include <regex>
 #include <string>
 
-#include "HeadlessRun.h"
+#include "MinigameScript.h"
+
+using namespace minigamescript;
 
 namespace {
-
-const char* kClock = "--clock 2025-06-15T10:00:00";
-
-int Field(const std::string& text, const std::string& name) {
-    std::smatch m;
-    std::regex re(name + "=(-?[0-9]+)");
-    std::string::const_iterator from = text.begin();
-    int last = -1;
-    while (std::regex_search(from, text.cend(), m, re)) {
-        last = std::stoi(m[1]);
-        from = m.suffix().first;
-    }
-    return last;
-}
 
 TEST(MinigameScenario, TheBotWinsTheThreeFirstRoundsOfCrashSellingAtOneAndAHalf) {
     auto dir = TempDir("crash-bot");
@@ -41,7 +29,7 @@ console crash
 console money
 console pref get CrashMoneyWon
 console pref get CrashRoundsPlayed
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Field(r.out, "rounds"), 3) << r.out;
     EXPECT_EQ(Field(r.out, "wagered"), -1) << r.out;  // sold, never lost
@@ -80,7 +68,7 @@ console bot crash 1 100 1
 advance 15
 console crash
 console money
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // A staked round: the whole balance was taken for the stake, nothing stands unpaid.
     EXPECT_EQ(Field(r.out, "wagered"), 16777219) << r.out;
@@ -110,7 +98,7 @@ tap Canvas/PlayMode/RoomUI/Room6/Arcade
 tap Canvas/ArcadePanel/Card/Viewport/List/Game26/Play
 advance 0.5
 expect scene == PofoCrash
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
 }
 

@@ -9,42 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
+#include "MinigameScript.h"
+
+using namespace minigamescript;
 
 namespace {
 
-const char* kClock = "--clock 2025-06-15T10:00:00";
-
-int Field(const std::string& text, const std::string& name) {
-    std::smatch m;
-    std::regex re(name + "=(-?[0-9]+)");
-    std::string::const_iterator from = text.begin();
-    int last = -1;
-    while (std::regex_search(from, text.cend(), m, re)) {
-        last = std::stoi(m[1]);
-        from = m.suffix().first;
-    }
-    return last;
-}
-
-// The numbers printed alone on a line (the `money` answers), in order.
-std::vector<int> Amounts(const std::string& out) {
-    std::vector<int> found;
-    std::regex line("(^|\n)([0-9]+)(?=\n)");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
-        found.push_back(std::stoi((*it)[2]));
-    return found;
-}
-
-// Opens the game from the house and waits out its power-up menu.
-std::string Enter(int id) {
-    return "advance 4\nconsole need energy 1\nconsole minigame start " + std::to_string(id) +
-           "\nadvance 0.5\ntap MinigameCanvas/StartMenu/Card/Play\nadvance 5.5\n";
-}
-
 TEST(MinigamesFourScenario, TheWoodBotChopsThreeHundredTimesAndPaysOut) {
     auto dir = TempDir("wood-bot");
-    auto r = RunPofo(dir, "console money\n" + Enter(27) + R"(
+    auto r = RunPofo(dir, "console money\n" + EnterAndPlay(27) + R"(
 expect minigame state == score=0 clock=1.00 over=0 panel=playing
 console bot wood 300 4
 advance 10
@@ -69,7 +42,7 @@ console money
 
 TEST(MinigamesFourScenario, MinerDigsDefusesEveryExplosiveAndPlaysOnAfterARevive) {
     auto dir = TempDir("miner-bot");
-    auto r = RunPofo(dir, Enter(28) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(28) + R"(
 console miner dig
 advance 0.4
 console miner dig
@@ -128,7 +101,7 @@ TEST(MinigamesFourScenario, FutbolGoalsBothWaysAndTheBotScoresWithinTwoMinutes) 
     auto dir = TempDir("futbol");
     // A ball placed just in front of the rival's net rolls in: a point, and it is back in
     // the middle two seconds later. Then the bot plays; then a ball sent into Pofo's own net.
-    auto r = RunPofo(dir, Enter(12) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(12) + R"(
 console futbol ball 6.5 -1.2 7 0
 advance 1
 console futbol
@@ -160,7 +133,7 @@ console minigame state
 
 TEST(MinigamesFourScenario, AnOwnGoalEndsTheFutbolGame) {
     auto dir = TempDir("futbol-own-goal");
-    auto r = RunPofo(dir, Enter(12) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(12) + R"(
 console futbol ball -6.5 -1.2 -7 0
 advance 1
 console futbol

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
+#include "MinigameScript.h"
+
+using namespace minigamescript;
 
 namespace {
-
-const char* kClock = "--clock 2025-06-15T10:00:00";
 
 struct Game {
     int id;
@@ -45,20 +45,10 @@ std::vector<State> States(const std::string& out) {
     return states;
 }
 
-std::vector<int> Numbers(const std::string& out) {
-    std::vector<int> numbers;
-    std::regex re("^(-?[0-9]+)$");
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (std::regex_match(line, re)) numbers.push_back(std::stoi(line));
-    return numbers;
-}
-
 // Into the game and past the power-up menu, with `bot` started at the Play tap or after it.
 std::string Opening(const Game& g, const std::string& bot) {
-    return "advance 4\nconsole need energy 1\nconsole minigame start " + std::to_string(g.id) +
-           "\nadvance 0.5\ntap MinigameCanvas/StartMenu/Card/Play\n" + (g.botAtPlay ? bot : "") + "advance 6\n" +
-           g.beforeBot + "\n" + (g.botAtPlay ? "" : bot);
+    return OpenMinigame(g.id) + kTapPlay + (g.botAtPlay ? bot : "") + "advance 6\n" + g.beforeBot + "\n" +
+           (g.botAtPlay ? "" : bot);
 }
 
 // The bot plays to its score, then stops, and doing nothing ends the game; the results pay
@@ -72,18 +62,20 @@ void BotPlaysIdleEndsAndResultsPay(const Game& g) {
         if (t == 6) script += "screenshot " + dir + "/play.png\n";
     }
     script += "advance " + std::to_string(g.idleSeconds) + "\nconsole minigame state\nconsole money\nconsole pref get Minigame" + std::to_string(g.id) + "_Highscore\n";
-    auto r = RunPofo(dir, script, std::string(kClock) + " " + OfflineArgs());
+    auto r = RunPofo(dir, script, OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::vector<State> states = States(r.out);
     ASSERT_FALSE(states.empty()) << r.out;
     for (const State& s : states)
-        if (s.panel == "playing") EXPECT_NEAR(s.clock, g.clockAt(s.score), 0.006) << "score " << s.score;
+        if (s.panel == "playing") {
+            EXPECT_NEAR(s.clock, g.clockAt(s.score), 0.006) << "score " << s.score;
+        }
     const State end = states.back();
     EXPECT_EQ(end.panel, "results") << r.out;
     EXPECT_TRUE(end.over);
     EXPECT_GE(end.score, g.minimum) << r.out;
     EXPECT_NEAR(end.clock, 1.f, 1e-6);  // the panel resets the ramp
-    std::vector<int> money = Numbers(r.out);
+    std::vector<int> money = Amounts(r.out);
     ASSERT_EQ(money.size(), 2u) << r.out;
     EXPECT_EQ(money[1] - money[0], int(std::ceil(float(end.score) / g.ratio))) << r.out;
     EXPECT_NE(r.out.find("Minigame" + std::to_string(g.id) + "_Highscore=" + std::to_string(end.score)), std::string::npos)
@@ -101,7 +93,7 @@ void ReviveReturnsToPlay(const Game& g, int first, int more) {
                          "tap MinigameCanvas/GameOver/MoreTime/Card/Revive\nadvance 0.5\nconsole minigame state\n" +
                          "console bot " + g.bot + " " + std::to_string(first + more) + "\nadvance " +
                          std::to_string(g.playSeconds) + "\nconsole minigame state\n";
-    auto r = RunPofo(dir, script, std::string(kClock) + " " + OfflineArgs());
+    auto r = RunPofo(dir, script, OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::vector<State> states = States(r.out);
     ASSERT_EQ(states.size(), 3u) << r.out;

@@ -7,42 +7,30 @@
 #include <regex>
 #include <string>
 
-#include "HeadlessRun.h"
+#include "MinigameScript.h"
+
+using namespace minigamescript;
 
 namespace {
 
-const char* kMorning = "--clock 2025-06-15T10:00:00";
-
-// The last value of `name=` (a number) in the text, or -1.
-double Number(const std::string& text, const std::string& name) {
-    std::regex re(name + "=(-?[0-9.]+)");
-    double last = -1;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        last = std::stod((*it)[1]);
-    return last;
+// The two-player games open in two-player mode until the player picks one: the switch under
+// the card, then Play.
+std::string OnePlayer(int id, const std::string& scene) {
+    return OpenMinigame(id, scene) + "tap MinigameCanvas/StartMenu/Players\n" + kTapPlay + "advance 0.5\n";
 }
 
-std::string Lines(const std::string& text, const std::string& prefix) {
-    std::string out;
-    size_t at = 0;
-    while ((at = text.find(prefix, at)) != std::string::npos) {
-        const size_t end = text.find('\n', at);
-        out += text.substr(at, end - at) + "\n";
-        at = end;
-    }
-    return out;
+// `bot` started (a console command line), a screenshot `shotAt` seconds in, `more` seconds
+// on, then the game's own state and the panel's.
+std::string BotPlays(const std::string& bot, const char* shotAt, const std::string& shot, const char* more,
+                     const std::string& game) {
+    return "console bot " + bot + "\nadvance " + shotAt + "\nscreenshot " + shot + "\nadvance " + more + "\nconsole " +
+           game + "\nconsole minigame state\n";
 }
 
 TEST(MinigamesThreeScenario, FindATapOnTheHiddenPofoScoresAndMovesIt) {
     auto dir = TempDir("find-bot");
     const std::string shot = dir + "/find.png";
-    auto r = RunPofo(dir, R"(
-advance 4
-console need energy 1
-console minigame start 11
-advance 0.5
-expect scene == PofoFind
-tap MinigameCanvas/StartMenu/Card/Play
+    auto r = RunPofo(dir, OpenMinigame(11, "PofoFind") + kTapPlay + R"(
 advance 1
 console find
 console bot find 3 0.4
@@ -50,7 +38,7 @@ advance 5
 console find
 console minigame state
 screenshot )" + shot + R"(
-)", std::string(kMorning) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string finds = Lines(r.out, "x=");
     std::smatch first, last;
@@ -59,8 +47,8 @@ screenshot )" + shot + R"(
     const std::string second = finds.substr(finds.find('\n') + 1);
     ASSERT_TRUE(std::regex_search(second, last, where)) << r.out;
     EXPECT_NE(first.str(), last.str()) << "the picture hides anew after a find";
-    EXPECT_EQ(Number(finds, "found"), 3) << r.out;
-    EXPECT_EQ(Number(r.out, "score"), 3) << r.out;
+    EXPECT_EQ(Field(finds, "found"), 3) << r.out;
+    EXPECT_EQ(Field(r.out, "score"), 3) << r.out;
     EXPECT_NE(r.out.find("panel=playing"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
@@ -69,33 +57,16 @@ screenshot )" + shot + R"(
 
 namespace {
 
-// Pofo Tennis opens in two-player mode until the player picks one; the switch under the card.
-const char* kTennisOnePlayer = R"(
-advance 4
-console need energy 1
-console minigame start 10
-advance 0.5
-expect scene == PofoTennis
-tap MinigameCanvas/StartMenu/Players
-tap MinigameCanvas/StartMenu/Card/Play
-advance 0.5
-)";
+const std::string kTennisOnePlayer = OnePlayer(10, "PofoTennis");
 
 TEST(MinigamesThreeScenario, TennisTheBotReturnsFifteenBallsAndThenIdlingLoses) {
     auto dir = TempDir("tennis-bot");
     const std::string shot = dir + "/tennis.png";
-    auto r = RunPofo(dir, std::string(kTennisOnePlayer) + R"(
-console bot tennis 15
-advance 6
-screenshot )" + shot + R"(
-advance 44
-console tennis
-console minigame state
-)", std::string(kMorning) + " " + OfflineArgs());
+    auto r = RunPofo(dir, kTennisOnePlayer + BotPlays("tennis 15", "6", shot, "44", "tennis"), OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Tennis bot: returned 15 balls, clock 1.30"), std::string::npos) << r.err;
-    EXPECT_EQ(Number(r.out, "returns"), 15) << r.out;
-    EXPECT_EQ(Number(r.out, "score"), 15) << r.out;
+    EXPECT_EQ(Field(r.out, "returns"), 15) << r.out;
+    EXPECT_EQ(Field(r.out, "score"), 15) << r.out;
     // The bot stopped: the next ball waited a second at the player's point.
     EXPECT_NE(r.out.find("over=1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("(hidden) to=player"), std::string::npos) << r.out;
@@ -105,7 +76,7 @@ console minigame state
 TEST(MinigamesThreeScenario, TennisAPressOffTheRacketDoesNotMoveIt) {
     auto dir = TempDir("tennis-grab");
     // The racket stands at world (0, -6): canvas (540, 360).
-    auto r = RunPofo(dir, std::string(kTennisOnePlayer) + R"(
+    auto r = RunPofo(dir, kTennisOnePlayer + R"(
 touch down 900 360
 advance 0.1
 touch move 540 360
@@ -122,7 +93,7 @@ advance 0.1
 touch up
 advance 0.1
 console tennis
-)", std::string(kMorning) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string states = Lines(r.out, "ball=");
     const size_t second = states.find('\n') + 1;
@@ -134,46 +105,30 @@ console tennis
 
 namespace {
 
-const char* kHockeyOnePlayer = R"(
-advance 4
-console need energy 1
-console minigame start 14
-advance 0.5
-expect scene == PofoHockey
-tap MinigameCanvas/StartMenu/Players
-tap MinigameCanvas/StartMenu/Card/Play
-advance 0.5
-)";
+const std::string kHockeyOnePlayer = OnePlayer(14, "PofoHockey");
 
 TEST(MinigamesThreeScenario, HockeyTheBotScoresWithinTwoMinutes) {
     auto dir = TempDir("hockey-bot");
     const std::string shot = dir + "/hockey.png";
-    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
-console bot hockey 1
-advance 1.2
-screenshot )" + shot + R"(
-advance 120
-console hockey
-console minigame state
-)", std::string(kMorning) + " " + OfflineArgs());
+    auto r = RunPofo(dir, kHockeyOnePlayer + BotPlays("hockey 1", "1.2", shot, "120", "hockey"), OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.err, m, std::regex("Hockey bot: scored 1 after ([0-9.]+) s"))) << r.err;
     // The clock counts from launch: 5 s in the house and the menu before the bot starts.
     EXPECT_LT(std::stod(m[1]) - 5.0, 120.0);
-    EXPECT_EQ(Number(r.out, "score"), 1) << r.out;
+    EXPECT_EQ(Field(r.out, "score"), 1) << r.out;
     EXPECT_NE(r.out.find("over=0"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST(MinigamesThreeScenario, HockeyAPuckSentIntoThePlayersGoalEndsTheGame) {
     auto dir = TempDir("hockey-concede");
-    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+    auto r = RunPofo(dir, kHockeyOnePlayer + R"(
 console minigame state
 console hockey puck 0 -6.7 0 -25
 advance 0.5
 console minigame state
-)", std::string(kMorning) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string states = Lines(r.out, "score=");
     EXPECT_EQ(states, "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n") << r.out;
@@ -181,14 +136,14 @@ console minigame state
 
 TEST(MinigamesThreeScenario, HockeyThePuckStaysOnTheTableThroughAHundredFastSweeps) {
     auto dir = TempDir("hockey-sweeps");
-    auto r = RunPofo(dir, std::string(kHockeyOnePlayer) + R"(
+    auto r = RunPofo(dir, kHockeyOnePlayer + R"(
 console bot hockey sweep 100
 advance 7
 console hockey
-)", std::string(kMorning) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Hockey bot: swept 100 times"), std::string::npos) << r.err;
-    EXPECT_EQ(Number(r.out, "escapes"), 0) << r.out;
+    EXPECT_EQ(Field(r.out, "escapes"), 0) << r.out;
     EXPECT_EQ(r.err.find("Puck left the table"), std::string::npos) << r.err;
     std::smatch m;
     const std::string state = Lines(r.out, "puck=");
@@ -203,18 +158,11 @@ namespace {
 
 // The first pizza comes on at play; its centre is at canvas x = 540 - 760 + 76 t after t s,
 // on the belt at y 900. The ketchup bottle's middle is at (150, 570), the cheese's at (790, 530).
-const char* kPizzaOpen = R"(
-advance 4
-console need energy 1
-console minigame start 25
-advance 0.5
-expect scene == PofoPizza
-tap MinigameCanvas/StartMenu/Card/Play
-)";
+const std::string kPizzaOpen = OpenMinigame(25, "PofoPizza") + kTapPlay;
 
 TEST(MinigamesThreeScenario, PizzaAScriptedBaseOrderScoresOne) {
     auto dir = TempDir("pizza-script");
-    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+    auto r = RunPofo(dir, kPizzaOpen + R"(
 advance 8
 touch down 150 570
 advance 0.05
@@ -230,7 +178,7 @@ touch up
 console pizza
 advance 2
 console minigame state
-)", std::string(kMorning) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const std::string states = Lines(r.out, "order=");
     EXPECT_NE(states.find("order=MARGARITA wants=Tomato,cheese=1,pepperonis=0,meatballs=0,peppers=0 sauce=1.00 cheese=0"),
@@ -242,15 +190,7 @@ console minigame state
 TEST(MinigamesThreeScenario, PizzaTheBotMakesTenPizzasAndThenIdlingLoses) {
     auto dir = TempDir("pizza-bot");
     const std::string shot = dir + "/pizza.png";
-    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
-advance 0.5
-console bot pizza 10
-advance 6
-screenshot )" + shot + R"(
-advance 120
-console pizza
-console minigame state
-)", std::string(kMorning) + " " + OfflineArgs());
+    auto r = RunPofo(dir, kPizzaOpen + "advance 0.5\n" + BotPlays("pizza 10", "6", shot, "120", "pizza"), OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Pizza bot: made 10 pizzas, clock 1.20"), std::string::npos) << r.err;
     // The eleventh pizza went by untouched.
@@ -262,7 +202,7 @@ console minigame state
 TEST(MinigamesThreeScenario, PizzaDoingNothingLosesAndAReviveBringsAPizzaAtOnce) {
     auto dir = TempDir("pizza-revive");
     // The untouched first pizza reaches the end of the belt 20 s after play.
-    auto r = RunPofo(dir, std::string(kPizzaOpen) + R"(
+    auto r = RunPofo(dir, kPizzaOpen + R"(
 advance 19.5
 console minigame state
 advance 1
@@ -273,7 +213,7 @@ tap MinigameCanvas/GameOver/MoreTime/Card/Revive
 advance 1.5
 console minigame state
 console pizza
-)", std::string(kMorning) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(Lines(r.out, "score="), "score=0 clock=1.00 over=0 panel=playing\nscore=0 clock=1.00 over=1 panel=revive\n"
                                       "score=0 clock=1.00 over=0 panel=playing\n") << r.out;
@@ -290,24 +230,10 @@ namespace {
 TEST(MinigamesThreeScenario, BarberTheBotShavesACustomerAndTheClockEndsTheGame) {
     auto dir = TempDir("barber-bot");
     const std::string shot = dir + "/barber.png";
-    auto r = RunPofo(dir, R"(
-advance 4
-console need energy 1
-console minigame start 6
-advance 0.5
-expect scene == FenkoBarber
-tap MinigameCanvas/StartMenu/Card/Play
-advance 1
-console barber
-console bot barber 1
-advance 1.4
-screenshot )" + shot + R"(
-advance 8.6
-console barber
-console minigame state
-advance 51
-console minigame state
-)", std::string(kMorning) + " " + OfflineArgs());
+    auto r = RunPofo(dir,
+                     OpenMinigame(6, "FenkoBarber") + kTapPlay + "advance 1\nconsole barber\n" +
+                         BotPlays("barber 1", "1.4", shot, "8.6", "barber") + "advance 51\nconsole minigame state\n",
+                     OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.err.find("Barber bot: 1 customers"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Correct with "), std::string::npos) << r.err;

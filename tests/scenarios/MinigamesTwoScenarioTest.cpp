@@ -9,41 +9,16 @@
 #include <vector>
 #include <string>
 
-#include "HeadlessRun.h"
+#include "MinigameScript.h"
+
+using namespace minigamescript;
 
 namespace {
-
-const char* kClock = "--clock 2025-06-15T10:00:00";
-
-// The last value of NAME=NUMBER in the text, or -1.
-double Field(const std::string& text, const std::string& name) {
-    std::smatch m;
-    std::regex re("(?:^|[ \\n])" + name + "=(-?[0-9.]+)");
-    std::string::const_iterator from = text.begin();
-    double last = -1;
-    while (std::regex_search(from, text.cend(), m, re)) {
-        last = std::stod(m[1]);
-        from = m.suffix().first;
-    }
-    return last;
-}
-
-// Start menu, then the power-up offer left to run out.
-const char* kEnterAndPlay = R"(
-advance 4
-console need energy 1
-console minigame start %ID%
-advance 0.5
-tap MinigameCanvas/StartMenu/Card/Play
-advance 5.5
-)";
-
-std::string Enter(int id) { return std::regex_replace(kEnterAndPlay, std::regex("%ID%"), std::to_string(id)); }
 
 TEST(MinigamesTwoScenario, MergeFourDropsAtOneSpotMakeALevelThreeAndTheCooldownEatsADoubleRelease) {
     auto dir = TempDir("merge-drops");
     const std::string shot = (std::filesystem::path(dir) / "merge.png").string();
-    auto r = RunPofo(dir, Enter(13) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(13) + R"(
 expect minigame state == score=0 clock=1.00 over=0 panel=playing
 touch down 600 900
 touch up
@@ -65,7 +40,7 @@ touch down 300 900
 touch up
 advance 0.2
 console merge
-screenshot )" + shot + "\n", std::string(kClock) + " " + OfflineArgs());
+screenshot )" + shot + "\n", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.out.find("plays=4 creatures=1 levels=3 "), std::string::npos) << r.out;
     EXPECT_EQ(Field(r.out, "plays"), 5) << r.out;  // two releases within 0.5 s: one drop
@@ -74,26 +49,18 @@ screenshot )" + shot + "\n", std::string(kClock) + " " + OfflineArgs());
 
 TEST(MinigamesTwoScenario, TheMergeBotPlaysToTheEndAndTheResultsPayTheScoreOverTheRatio) {
     auto dir = TempDir("merge-bot");
-    auto r = RunPofo(dir, R"(
-advance 4
-console need energy 1
-console money
-console minigame start 13
-advance 0.5
+    auto r = RunPofo(dir, "console money\n" + OpenMinigame(13) + R"(
 console bot merge
 advance 330
 console minigame state
 console money
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.out.find("panel=results"), std::string::npos) << r.out;
     const double score = Field(r.out, "score");
     EXPECT_GE(score, 50) << r.out;
     // The two money lines: before and after; merge.json pays one coin per two points.
-    std::vector<int> amounts;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        if (std::regex_match(line, std::regex("[0-9]+"))) amounts.push_back(std::stoi(line));
+    const std::vector<int> amounts = Amounts(r.out);
     ASSERT_GE(amounts.size(), 2u) << r.out;
     EXPECT_EQ(amounts.back() - amounts.front(), int(std::ceil(score / 2.0))) << r.out;
 }
@@ -108,7 +75,7 @@ TEST_P(DriveScenario, HoldingTheRightHalfDrivesOnScoresAndMovesTheRoad) {
     const int id = GetParam();
     auto dir = TempDir("drive-hold-" + std::to_string(id));
     const std::string shot = (std::filesystem::path(dir) / "drive.png").string();
-    auto r = RunPofo(dir, Enter(id) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(id) + R"(
 expect minigame state == score=0 clock=1.00 over=0 panel=playing
 touch down 1700 500
 advance 8
@@ -116,7 +83,7 @@ screenshot )" + shot + R"(
 advance 22
 console drive
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_GE(Field(r.out, "moved"), 2) << r.out;
     EXPECT_GE(Field(r.out, "score"), 1) << r.out;
@@ -126,18 +93,18 @@ console minigame state
 TEST_P(DriveScenario, NinetyTwoSecondsWithoutInputRunOutTheClockAndAFlipEndsTheGameUntilARevive) {
     const int id = GetParam();
     auto dir = TempDir("drive-idle-" + std::to_string(id));
-    auto r = RunPofo(dir, Enter(id) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(id) + R"(
 advance 88
 expect minigame state == score=0 clock=1.00 over=0 panel=playing
 advance 4
 expect minigame state == score=0 clock=1.00 over=1 panel=revive
 advance 6
 expect minigame state == score=0 clock=1.00 over=1 panel=results
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
 
     auto dir2 = TempDir("drive-flip-" + std::to_string(id));
-    auto f = RunPofo(dir2, Enter(id) + R"(
+    auto f = RunPofo(dir2, EnterAndPlay(id) + R"(
 console skippers add 1
 console drive flip
 advance 2
@@ -150,7 +117,7 @@ touch down 1700 500
 advance 3
 touch up
 console drive
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(f.exitCode, 0) << f.err << f.out;
     // Upright after the revive, and still on its wheels after driving on.
     std::regex tilt("tilt=(-?[0-9]+)");
@@ -163,10 +130,9 @@ console drive
 TEST_P(DriveScenario, TheBotScoresWithTheFixedSeed) {
     const int id = GetParam();
     auto dir = TempDir("drive-bot-" + std::to_string(id));
-    auto r = RunPofo(dir, "advance 4\nconsole need energy 1\nconsole minigame start " + std::to_string(id) +
-                              "\nadvance 0.5\nconsole bot " + (id == 8 ? "car" : "moto") +
+    auto r = RunPofo(dir, OpenMinigame(id) + "console bot " + (id == 8 ? "car" : "moto") +
                               "\nadvance 30\nconsole drive\nconsole minigame state\n",
-                     std::string(kClock) + " " + OfflineArgs());
+                     OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_GE(Field(r.out, "score"), 3) << r.out;
     EXPECT_GE(Field(r.out, "moved"), 2) << r.out;
@@ -190,7 +156,7 @@ touch up
 TEST(MinigamesTwoScenario, AngryAPullOnTheHutKnocksTheTargetDownScoresAndLoadsTheNextLevel) {
     auto dir = TempDir("angry-pull");
     const std::string shot = (std::filesystem::path(dir) / "angry.png").string();
-    auto r = RunPofo(dir, Enter(15) + R"(
+    auto r = RunPofo(dir, EnterAndPlay(15) + R"(
 console angry level 0
 advance 0.5
 )" + std::string(kStickPull) + R"(
@@ -199,7 +165,7 @@ screenshot )" + shot + R"(
 advance 15
 console angry
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_EQ(Field(r.out, "cleared"), 1) << r.out;
     EXPECT_EQ(Field(r.out, "score"), 1) << r.out;
@@ -211,7 +177,7 @@ console minigame state
 TEST(MinigamesTwoScenario, AngryAForwardPushDoesNotShootAndThreeWastedShotsEndTheGameWithin45Seconds) {
     auto dir = TempDir("angry-waste");
     // Forward: nothing leaves the sling. Then three lobs into the grass in front of it.
-    std::string script = Enter(15) + R"(
+    std::string script = EnterAndPlay(15) + R"(
 console angry level 0
 advance 0.5
 touch down 200 200
@@ -225,7 +191,7 @@ console angry
     for (int i = 0; i < 3; ++i)
         script += "touch down 200 200\ntouch move 185 240\ntouch move 170 308\nadvance 0.3\ntouch up\nadvance 14\n";
     script += "console minigame state\n";
-    auto r = RunPofo(dir, script, std::string(kClock) + " " + OfflineArgs());
+    auto r = RunPofo(dir, script, OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_NE(r.out.find("shots=3 targets=1 downed=0 launched=0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("over=1"), std::string::npos) << r.out;  // 0.5 + 3 x 14.3 < 45 s after the first pull
@@ -233,16 +199,12 @@ console angry
 
 TEST(MinigamesTwoScenario, TheAngryBotClearsLevelsWithTheFixedSeed) {
     auto dir = TempDir("angry-bot");
-    auto r = RunPofo(dir, R"(
-advance 4
-console need energy 1
-console minigame start 15
-advance 0.5
+    auto r = RunPofo(dir, OpenMinigame(15) + R"(
 console bot angry
 advance 60
 console angry
 console minigame state
-)", std::string(kClock) + " " + OfflineArgs());
+)", OfflineClock());
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     EXPECT_GE(Field(r.out, "score"), 1) << r.out;
 }

@@ -19,6 +19,14 @@ advance 8
 tap Canvas/Roulette/Panel/Card/Close
 )";
 
+// The wardrobe is in the bedroom, the room before the bathroom.
+const char* kOpenWardrobe = R"(
+tap Canvas/PlayMode/RoomUI/PrevRoom
+advance 1
+tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
+advance 0.5
+)";
+
 float After(const std::string& out, const std::string& key) {
     size_t at = out.rfind(key);
     return at == std::string::npos ? -1.f : std::strtof(out.c_str() + at + key.size(), nullptr);
@@ -115,11 +123,7 @@ TEST(ShopScenario, AWearableIsBoughtInTheClothingShopWornAtHomeAndOutlivesAKillA
     auto dir = TempDir("shop-wardrobe");
     auto r = RunPofo(dir, std::string(kOpen) + R"(
 console pref set-int Money 1050
-# the wardrobe is in the bedroom, the room before the bathroom
-tap Canvas/PlayMode/RoomUI/PrevRoom
-advance 1
-tap Canvas/PlayMode/RoomUI/Room2/ShopEntry/WardrobeButton
-advance 0.5
+)" + kOpenWardrobe + R"(
 tap Canvas/Wardrobe/Panel/TabGORROS
 advance 0.5
 tap Canvas/Wardrobe/Panel/PageGORROS/Corona/BuyButton
@@ -150,10 +154,64 @@ focus off
 kill
 restart
 advance 8
-expect look == hue=0 gold=0 black=0 hologram=0 worn=Accessory:-1,Face:-1,Hat:1,Shirt:-1 shirt=0 team=0
+expect look == hue=0 gold=0 black=0 hologram=0 worn=Accessory:-1,Face:-1,Hat:1,Shirt:-1 shirt=0 team=0 teamName=Undefined shirtOn=none
 quit
 )", kClock);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
+TEST(ShopScenario, TeamAndPrintedShirtsShareTheShirtTheHueIsPickedAndTheDrugMixFollowsARestart) {
+    auto dir = TempDir("shop-shirts");
+    auto r = RunPofo(dir, std::string(kOpen) + R"(
+console pref set-int Money 2000
+console scene load ClothingShop
+advance 3
+tap Canvas/Wardrobe/Panel/TabFUTBOL
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageFUTBOL/Camiseta_Boca/BuyButton
+tap Canvas/Wardrobe/Panel/TabDISEÑOS
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageDISEÑOS/Remera_Planeta/BuyButton
+advance 0.5
+expect money == 1440
+tap Canvas/Casa
+advance 8
+)" + kOpenWardrobe + R"(
+tap Canvas/Wardrobe/Panel/TabFUTBOL
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageFUTBOL/Camiseta_Boca/EquipButton
+advance 0.5
+expect look == hue=0 gold=0 black=0 hologram=0 worn=Accessory:-1,Face:-1,Hat:-1,Shirt:7 shirt=0 team=3 teamName=Boca shirtOn=team:Boca
+tap Canvas/Wardrobe/Panel/TabDISEÑOS
+advance 0.5
+tap Canvas/Wardrobe/Panel/PageDISEÑOS/Remera_Planeta/EquipButton
+advance 0.5
+expect text Canvas/Wardrobe/Panel/PageDISEÑOS/Remera_Planeta/EquipButton/Text == QUITAR
+tap Canvas/Wardrobe/Panel/TabFUTBOL
+advance 0.5
+expect text Canvas/Wardrobe/Panel/PageFUTBOL/Camiseta_Boca/EquipButton/Text == EQUIPAR
+tap Canvas/Wardrobe/Panel/ColorButton
+advance 0.5
+drag Canvas/Wardrobe/ColorPalette/Panel/Hue/HandleArea/Handle Canvas/Wardrobe/ColorPalette/Panel/Done
+advance 0.5
+console look
+tap Canvas/Wardrobe/ColorPalette/Panel/Done
+tap Canvas/Wardrobe/Panel/Close
+advance 0.5
+screenshot )" + dir + R"(/planet.png
+console pref set-int _DEffect 1
+focus off
+kill
+restart
+advance 8
+expect look == hue=0.5 gold=0 black=0 hologram=0 worn=Accessory:-1,Face:-1,Hat:-1,Shirt:6 shirt=5 team=3 teamName=Boca shirtOn=design:5
+console fx
+quit
+)", kClock);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_GT(After(r.out, "hue="), 0.3f) << "the drag moved the hue";
+    EXPECT_NE(r.out.find("snapshot=1:Drug@1.00"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/planet.png"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/infer/ThreadPool.h"
 #include "engine/infer/ops/ConvCommon.h"
 #include "engine/infer/ops/ConvTaps.h"
+#include "engine/infer/ops/ConvWinograd.h"
 
 namespace engine::infer::detail {
 namespace {
@@ -300,8 +301,11 @@ void ConvKernel(OpContext& ctx) {
     // BLAS paths, before they accumulate onto y).
     const bool residualFirst = ctx.HasInput(3) && ctx.Input(3).shape() == y.shape();
     if (regs) {
-        RegisterTapConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha,
-                        residualFirst ? ctx.Input(3).data<float>() : nullptr);
+        const float* residual = residualFirst ? ctx.Input(3).data<float>() : nullptr;
+        if (p.group == 1 && WinogradFits(o.c, m, o.k, p.dilation))
+            WinogradConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha, residual);
+        else
+            RegisterTapConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha, residual);
         if (ctx.HasInput(3) && !residualFirst) AddResidual(ctx, ctx.Input(3), y);
         ctx.SetOutput(0, std::move(y));
         return;

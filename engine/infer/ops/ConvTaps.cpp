@@ -69,11 +69,13 @@ __attribute__((target("avx2,fma"))) void ConvTapsAvx2(const float* packed, std::
                                                       const float* residual, std::int64_t r0, std::int64_t r1,
                                                       std::int64_t cols) {
     const std::int64_t groupSize = cin * taps * kTapRows;
-    for (std::int64_t m = r0; m < r1; m += kHalfRows) {
-        const float* wp = packed + (m / kTapRows) * groupSize + m % kTapRows;
-        const std::int64_t rows = std::min<std::int64_t>(kHalfRows, r1 - m);
-        for (std::int64_t t = 0; t < cols; t += kAvx2Cols) {
-            const std::int64_t n = std::min(kAvx2Cols, cols - t);
+    // Columns outside, rows inside: a tile's inputs (channels x 24 columns) stay in L1 while
+    // every row group reads them.
+    for (std::int64_t t = 0; t < cols; t += kAvx2Cols) {
+        const std::int64_t n = std::min(kAvx2Cols, cols - t);
+        for (std::int64_t m = r0; m < r1; m += kHalfRows) {
+            const float* wp = packed + (m / kTapRows) * groupSize + m % kTapRows;
+            const std::int64_t rows = std::min<std::int64_t>(kHalfRows, r1 - m);
             __m256 acc[kHalfRows][3];
             if (rows == kHalfRows && n == kAvx2Cols) {
                 for (int r = 0; r < kHalfRows; ++r) {

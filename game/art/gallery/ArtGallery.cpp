@@ -14,6 +14,7 @@
 #include "game/art/Icons.h"
 #include "game/art/PofoArt.h"
 #include "game/art/RoomArt.h"
+#include "game/art/ShirtArt.h"
 #include "game/art/UiArt.h"
 
 using namespace engine;
@@ -254,6 +255,24 @@ int main(int argc, char** argv) {
           2, Color::Hex(0xFFFFFF));
 
     ShapeSheets(out);
+    // The shirt sheets, and Pofo's two worn shirts as their materials pick a cell and a look.
+    auto cell = [](int sheet, Vec2 offset, std::string_view keyword = {}) {
+        return [sheet, offset, keyword](Material& m) {
+            m.SetFloat(kShirtSheet, float(sheet));
+            m.SetVector(kShirtOffset, {offset.x, offset.y, 0.f, 0.f});
+            if (!keyword.empty()) m.EnableKeyword(keyword);
+        };
+    };
+    Sheet((out / "shirts.png").string(),
+          {{"sheet 0", &ShirtDesignSheet(0), {}, {256, 256}},
+           {"sheet 1", &ShirtDesignSheet(1), {}, {256, 256}},
+           {"worn 5", &WornDesignShirt(), cell(1, ShirtCellOffset(1)), {256, 256}},
+           {"worn 5 gold", &WornDesignShirt(), cell(1, ShirtCellOffset(1), kGoldSkin), {256, 256}},
+           {"Boca", &WornTeamShirt(), cell(0, TeamSheetOffset(3)), {256, 205}},
+           {"Boca black", &WornTeamShirt(), cell(0, TeamSheetOffset(3), kBlackEffect), {256, 205}},
+           {"River holo", &WornTeamShirt(), cell(0, TeamSheetOffset(8), kHologram), {256, 205}},
+           {"Undefined", &WornTeamShirt(), {}, {256, 205}}},
+          4, Color::Hex(0xF3EEFF));
     Sheet((out / "pofo_big.png").string(), {{"Pofo", &PofoWhole(), {}, {512, 512}}}, 1, Color::Hex(0xF3EEFF));
     return 0;
 }

@@ -26,17 +26,18 @@ std::string TournamentStages::Clock(int secondsLeft) {
     return text;
 }
 
-int TournamentDraw::GenerateTeam(int petTeam, const std::function<float()>& random) {
-    std::vector<int> left;
-    for (int t = 1; t <= 8; ++t) {
+FutbolTeam TournamentDraw::GenerateTeam(FutbolTeam petTeam, const std::function<float()>& random) {
+    std::vector<FutbolTeam> left;
+    for (int i = 1; i <= kFutbolTeamCount; ++i) {
+        const FutbolTeam t = FutbolTeam(i);
         bool played = false;
-        for (int p : alreadyPlayedTeams) played = played || p == t;
+        for (FutbolTeam p : alreadyPlayedTeams) played = played || p == t;
         if (t != petTeam && !played) left.push_back(t);
     }
     if (left.empty()) {
         engine::Log::Warning("Tournament: no team is left to draw");
-        currentTeam = 0;
-        return 0;
+        currentTeam = FutbolTeam::Undefined;
+        return currentTeam;
     }
     int pick = int(random() * float(left.size()));
     if (pick < 0) pick = 0;
@@ -46,8 +47,8 @@ int TournamentDraw::GenerateTeam(int petTeam, const std::function<float()>& rand
     return currentTeam;
 }
 
-int TournamentDraw::GetRandomTeam(int petTeam, const std::function<float()>& random) {
-    if (currentTeam == 0) GenerateTeam(petTeam, random);
+FutbolTeam TournamentDraw::GetRandomTeam(FutbolTeam petTeam, const std::function<float()>& random) {
+    if (currentTeam == FutbolTeam::Undefined) GenerateTeam(petTeam, random);
     return currentTeam;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The football tournament: four knockout matches of 90 s against four different rivals,
 // goals worth more at every stage, a golden goal after a draw, and the cups it earns.
-// Teams are their numbers (1..8); names come from the caller.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "game/core/FutbolTeam.h"
 
 namespace pofo {
 
@@ -20,13 +21,13 @@ struct TournamentStages {
 // The rivals of one tournament: each drawn from the teams not yet met and not the pet's.
 class TournamentDraw {
 public:
-    std::vector<int> alreadyPlayedTeams;
-    int currentTeam = 0;
+    std::vector<FutbolTeam> alreadyPlayedTeams;
+    FutbolTeam currentTeam = FutbolTeam::Undefined;
 
-    // One uniform draw among the teams left (never a redraw loop); 0 when none is left.
-    int GenerateTeam(int petTeam, const std::function<float()>& random);
+    // One uniform draw among the teams left (never a redraw loop); Undefined when none is left.
+    FutbolTeam GenerateTeam(FutbolTeam petTeam, const std::function<float()>& random);
     // The current rival, drawn first if there is none yet.
-    int GetRandomTeam(int petTeam, const std::function<float()>& random);
+    FutbolTeam GetRandomTeam(FutbolTeam petTeam, const std::function<float()>& random);
 };
 
 enum class MatchResult { PetAhead = 0, RivalAhead = 1, Level = 2 };

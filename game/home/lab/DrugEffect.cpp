@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/app/Presentation.h"
 #include "engine/store/Prefs.h"
+#include "game/ui/VolumeController.h"
 
 namespace pofo {
 
@@ -16,9 +17,13 @@ bool DrugEffect::NeonOn() { return Prefs::GetInt("_NEffect", 0) == 1; }
 void DrugEffect::StartDrugEffect() {
     Prefs::SetInt("_DEffect", 1);
     Prefs::SetInt("_NEffect", 0);
+    VolumeController::ActivateSnapshot(kDrugSnapshot, kSnapshotSeconds);
 }
 
-void DrugEffect::StopDrugEffect() { Prefs::SetInt("_DEffect", 0); }
+void DrugEffect::StopDrugEffect() {
+    Prefs::SetInt("_DEffect", 0);
+    VolumeController::ActivateSnapshot(kNormalSnapshot, kSnapshotSeconds);
+}
 
 void DrugEffect::StartNeonEffect() {
     Prefs::SetInt("_NEffect", 1);
@@ -28,6 +33,9 @@ void DrugEffect::StartNeonEffect() {
 void DrugEffect::StopNeonEffect() { Prefs::SetInt("_NEffect", 0); }
 
 void DrugEffect::Awake() { instance_ = this; }
+
+// The sound follows the stored flag from the start: a drugged pet hears the drugged mix.
+void DrugEffect::Start() { VolumeController::ActivateSnapshot(DrugOn() ? kDrugSnapshot : kNormalSnapshot, kSnapshotSeconds); }
 
 void DrugEffect::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;

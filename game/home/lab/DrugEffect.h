@@ -2,6 +2,8 @@
 // The two screen effects of the special stews: their flags ("_DEffect", "_NEffect") and the
 // weights that ease towards them after a short start delay. The effect is on while either
 // weight is above 0.05; the larger one picks drug (hue cycling, wobble) or neon (glow).
+// The drug flag also moves the mixer to its drug snapshot (pitch, wobble, muffle, more
+// reverb) and back, over a second.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +16,8 @@ public:
     float initialDelay = 0.f;
     static constexpr float kDelay = 0.6f;
     static constexpr float kOnAbove = 0.05f;
+    static constexpr int kNormalSnapshot = 0, kDrugSnapshot = 1;
+    static constexpr float kSnapshotSeconds = 1.f;
 
     static DrugEffect* instance() { return instance_.get(); }
 
@@ -28,6 +32,7 @@ public:
     bool DrugWins() const { return drugEffectWeight > neonEffectWeight; }
 
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;

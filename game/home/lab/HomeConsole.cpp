@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/audio/Mixer.h"
 #include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "game/core/EconomySystem.h"
 #include "game/core/Extensions.h"
+#include "game/core/FutbolTeam.h"
 #include "game/home/lab/DrugEffect.h"
 #include "game/home/lab/PlayerPotionAnim.h"
 #include "game/home/lab/PotionEffects.h"
@@ -18,7 +20,9 @@
 #include "game/home/shop/StoreItem.h"
 #include "game/home/wardrobe/PlayerAccesories.h"
 #include "game/home/wardrobe/PlayerColor.h"
+#include "game/home/wardrobe/WardrobeArt.h"
 #include "game/ui/PopUpManager.h"
+#include "game/ui/SoundSource.h"
 
 namespace pofo {
 namespace {
@@ -112,13 +116,23 @@ std::string Potion(const Console::Args& a) {
     return PlayerPotionAnim::Phase();
 }
 
+// The mixer snapshot being blended to, its name and how far the blend has come.
+std::string Snapshot() {
+    engine::audio::Mixer* m = SoundSource::ActiveMixer();
+    if (!m) return "none";
+    const int i = m->TargetSnapshot();
+    const auto& snaps = m->Layout().snapshots;
+    return std::to_string(i) + ":" + (i >= 0 && i < int(snaps.size()) ? snaps[size_t(i)].name : "?") + "@" +
+           engine::FormatFixed(m->TransitionProgress(), 2);
+}
+
 std::string Fx(const Console::Args&) {
     DrugEffect* fx = DrugEffect::instance();
     const float drug = fx ? fx->drugEffectWeight : 0.f, neon = fx ? fx->neonEffectWeight : 0.f;
     const bool on = fx && fx->EffectOn();
     return "drug=" + engine::FormatFixed(drug, 3) + " neon=" + engine::FormatFixed(neon, 3) +
            " on=" + (on ? "1" : "0") + " mode=" + (!on ? "none" : fx->DrugWins() ? "drug" : "neon") +
-           " flags=" + (DrugEffect::DrugOn() ? "1" : "0") + "," + (DrugEffect::NeonOn() ? "1" : "0");
+           " flags=" + (DrugEffect::DrugOn() ? "1" : "0") + "," + (DrugEffect::NeonOn() ? "1" : "0") + " snapshot=" + Snapshot();
 }
 
 std::string Worn() {
@@ -131,13 +145,24 @@ std::string Worn() {
     return out;
 }
 
+// What Pofo's shirt object shows: a plain shirt, the printed design or the team shirt.
+std::string ShirtOn() {
+    PlayerAccesories* live = PlayerAccesories::instance();
+    const int i = live ? live->GetCurrentAccesoryIndex(ItemType::Shirt) : PlayerAccesories::SavedIndex(ItemType::Shirt);
+    if (i < 0) return "none";
+    if (i == art::kDesignShirt) return "design:" + std::to_string(engine::Prefs::GetInt("PofoShirtAssign", 0));
+    if (i == art::kTeamShirt) return std::string("team:") + FutbolTeams::EnumName(FutbolTeam(engine::Prefs::GetInt("FutbolTeam", 0)));
+    return "plain:" + std::to_string(i);
+}
+
 std::string Look(const Console::Args&) {
     using engine::Prefs;
     return "hue=" + Extensions::ParseToString(PlayerColor::GetSavedHue()) +
            " gold=" + (PlayerColor::GetSavedGold() ? "1" : "0") + " black=" + (PlayerColor::GetSavedBlackFX() ? "1" : "0") +
            " hologram=" + (PlayerColor::GetSavedHologram() ? "1" : "0") +
            " worn=" + Worn() + " shirt=" + std::to_string(Prefs::GetInt("PofoShirtAssign", 0)) +
-           " team=" + std::to_string(Prefs::GetInt("FutbolTeam", 0));
+           " team=" + std::to_string(Prefs::GetInt("FutbolTeam", 0)) +
+           " teamName=" + FutbolTeams::EnumName(FutbolTeam(Prefs::GetInt("FutbolTeam", 0))) + " shirtOn=" + ShirtOn();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/Extensions.h"
+#include "game/home/lab/RoomDirt.h"
 #include "game/pet/PlayerEating.h"
 #include "game/pet/PlayerExpiredMode.h"
 #include "game/ui/PlayerSoundBank.h"
@@ -122,8 +123,8 @@ void PlayerPotionAnim::Enter(Stage stage) {
             const engine::Color dirtColor = chosen ? chosen->dirtColor : engine::Color{0.2f, 0.15f, 0.1f, 1};
             for (engine::Material* m : roomMeshes) {
                 if (!m) continue;
-                m->EnableKeyword("_SHOWDIRT_ON");
-                m->SetColor("_DirtColor", dirtColor);
+                m->EnableKeyword(kShowDirt);
+                m->SetColor(kDirtColor, dirtColor);
             }
             if (dirt) dirt->SetActive(true);
             break;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/ArtKit.h"
 #include "game/home/lab/PlayerPotionAnim.h"
+#include "game/home/lab/RoomDirt.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
@@ -132,7 +133,16 @@ PlayerPotionAnim& BuildPotionShow(GameObject& houseCanvas) {
     RectTransform& ashes = Place(root, "Ashes", {0.5f, 0}, {0.5f, 0}, {0, 300}, {520, 234});
     ArtImage(ashes.gameObject(), AshPile());
     ashes.gameObject().SetActive(false);
-    anim.potionAshes = {{PotionType::Toxic, &ashes.gameObject(), Color{0.25f, 0.35f, 0.1f, 1}}};
+    // One pile of ashes; each potion stains the rooms in its own colour.
+    GameObject* pile = &ashes.gameObject();
+    anim.potionAshes = {{PotionType::Toxic, pile, Color{0.25f, 0.35f, 0.1f, 1}},
+                        {PotionType::Radioactive, pile, Color{0.45f, 0.85f, 0.1f, 1}},
+                        {PotionType::Square, pile, Color{0.35f, 0.2f, 0.55f, 1}},
+                        {PotionType::Skibidi, pile, Color{0.45f, 0.3f, 0.15f, 1}},
+                        {PotionType::Black, pile, Color{0.08f, 0.07f, 0.1f, 1}},
+                        {PotionType::Hologram, pile, Color{0.2f, 0.75f, 0.9f, 1}},
+                        {PotionType::RTX, pile, Color{0.9f, 0.45f, 0.1f, 1}},
+                        {PotionType::Curador, pile, Color{0.85f, 0.3f, 0.45f, 1}}};
 
     if (anim.pofoBody) {
         GameObject& glow = GameObject::Create("EyesGlow", &anim.pofoBody->transform());
@@ -176,9 +186,7 @@ PlayerPotionAnim& BuildPotionShow(GameObject& houseCanvas) {
         if (!show) return;
         // The rooms are built after the shops, and the camera may be in any of them.
         if (show->roomMeshes.empty())
-            if (GameObject* rooms = GameObject::Find("Rooms"))
-                for (auto* sr : rooms->GetComponentsInChildren<engine::SpriteRenderer>(true))
-                    show->roomMeshes.push_back(&sr->material);
+            if (GameObject* rooms = GameObject::Find("Rooms")) show->roomMeshes = DirtyRoomMaterials(*rooms);
         if (GameObject* camera = GameObject::Find("MainCamera"); camera && show->blackBg) {
             const engine::Vec3 at = camera->transform().position();
             show->blackBg->transform().SetPosition({at.x, at.y, 0});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/home/shop/StoreItemInfo.h"
+#include "game/core/StoreItemInfo.h"
 
 namespace pofo {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Drawing.h"
-#include "game/home/shop/InventoryText.h"
+#include "game/core/InventoryText.h"
 
 namespace engine {
 class GameObject;

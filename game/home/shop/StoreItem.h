@@ -2,7 +2,7 @@
 // One consumable for sale in a shop screen: its buy button spends the price and puts one
 // unit into the shop's inventory; prizes give a unit for free.
 #include "engine/core/Component.h"
-#include "game/home/shop/StoreItemInfo.h"
+#include "game/core/StoreItemInfo.h"
 
 namespace pofo {
 

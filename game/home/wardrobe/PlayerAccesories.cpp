@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "game/core/Extensions.h"
-#include "game/goals/TextFields.h"
+#include "game/core/TextFields.h"
 
 namespace pofo {
 namespace {

@@ -30,14 +30,22 @@ void PlayerColor::SetHologram(bool on) { Store("Hologram", on); }
 
 void PlayerColor::ApplyTo(engine::Material& m) {
     m.SetFloat(art::kPofoHue, GetSavedHue());
+    ApplyEffectsTo(m);
+}
+
+void PlayerColor::ApplyEffectsTo(engine::Material& m) {
     m.SetKeyword(art::kGoldSkin, GetSavedGold());
     m.SetKeyword(art::kBlackEffect, GetSavedBlackFX());
     m.SetKeyword(art::kHologram, GetSavedHologram());
 }
 
 void PlayerColor::Apply() {
-    for (engine::Material* m : materials)
+    for (engine::Material* m : spr)
         if (m) ApplyTo(*m);
+    for (engine::Material* m : additionalSpr)
+        if (m) ApplyEffectsTo(*m);
+    for (engine::Material* m : {futbolSpr, shirtSpr})
+        if (m) ApplyEffectsTo(*m);
 }
 
 void PlayerColor::Awake() { instance_ = this; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/art/ArtKit.h"
+#include "game/art/ShirtArt.h"
 
 namespace pofo::art {
 
@@ -140,21 +141,25 @@ void Shirt(Canvas& c, int i) {
 
 }  // namespace
 
+int WearableCount(ItemType type) { return type == ItemType::Shirt ? kTeamShirt + 1 : kWearablesPerSlot; }
+
 const engine::Drawing& WearablePicture(ItemType type, int index) {
     static std::array<std::array<engine::Drawing, kWearablesPerSlot>, 4> drawings = [] {
         std::array<std::array<engine::Drawing, kWearablesPerSlot>, 4> d;
         for (int t = 0; t < 4; ++t)
             for (int i = 0; i < kWearablesPerSlot; ++i)
                 d[size_t(t)][size_t(i)] = {"Wearable" + std::to_string(t) + "_" + std::to_string(i), {kDesign, kDesign},
-                                           [t, i](Canvas& c, const Material&, engine::Vec2) {
+                                           [t, i](Canvas& c, const Material& m, engine::Vec2) {
+                                               BeginCloth(c, m);
                                                switch (ItemType(t)) {
-                                                   case ItemType::Hat: return Hat(c, i);
-                                                   case ItemType::Face: return Face(c, i);
-                                                   case ItemType::Accessory: return Neck(c, i);
-                                                   case ItemType::Shirt: return Shirt(c, i);
+                                                   case ItemType::Hat: Hat(c, i); break;
+                                                   case ItemType::Face: Face(c, i); break;
+                                                   case ItemType::Accessory: Neck(c, i); break;
+                                                   case ItemType::Shirt: Shirt(c, i); break;
                                                }
+                                               EndCloth(c, m);
                                            },
-                                           std::vector<engine::DrawingInput>{}};
+                                           ClothInputs()};
         return d;
     }();
     const int i = index < 0 || index >= kWearablesPerSlot ? 0 : index;

@@ -6,9 +6,30 @@
 
 #include "engine/app/Content.h"
 #include "engine/core/Log.h"
+#include "game/art/ShirtArt.h"
+#include "game/core/FutbolTeam.h"
 #include "game/home/wardrobe/WardrobeArt.h"
 
 namespace pofo {
+namespace {
+
+// The two shirts that share one object on Pofo say which design or team they put on.
+bool ReadShirt(const nlohmann::json& p, WardrobeEntry& e) {
+    if (e.info.itemType != ItemType::Shirt) return true;
+    if (e.info.itemIndex == art::kDesignShirt) {
+        const auto d = p.value("shirtDesign", nlohmann::json());
+        if (!d.is_number_integer() || d.get<int>() < 0 || d.get<int>() >= art::kShirtDesignCount) return false;
+        e.shirtDesign = d.get<int>();
+    } else if (e.info.itemIndex == art::kTeamShirt) {
+        const auto t = p.value("team", nlohmann::json());
+        auto team = t.is_string() ? FutbolTeams::FromEnumName(t.get<std::string>()) : std::nullopt;
+        if (!team) return false;
+        e.team = int(*team);
+    }
+    return true;
+}
+
+}  // namespace
 
 WardrobeCatalogue WardrobeCatalogue::Load(const std::filesystem::path& relative, std::vector<std::string>& errors) {
     WardrobeCatalogue c;
@@ -42,8 +63,10 @@ WardrobeCatalogue WardrobeCatalogue::Load(const std::filesystem::path& relative,
         for (const auto& o : c.items) twice |= o.info.itemName == e.info.itemName;
         if (!known) errors.push_back(where + ": unknown itemType '" + type + "'");
         else if (e.info.itemPrice < 0) errors.push_back(where + ": itemPrice must be 0 or more");
-        else if (e.info.itemIndex < 0 || e.info.itemIndex >= art::kWearablesPerSlot)
-            errors.push_back(where + ": itemIndex outside 0.." + std::to_string(art::kWearablesPerSlot - 1));
+        else if (e.info.itemIndex < 0 || e.info.itemIndex >= art::WearableCount(e.info.itemType))
+            errors.push_back(where + ": itemIndex outside 0.." + std::to_string(art::WearableCount(e.info.itemType) - 1));
+        else if (!ReadShirt(p, e)) errors.push_back(where + ": a printed shirt needs a shirtDesign 0.." +
+                                                    std::to_string(art::kShirtDesignCount - 1) + ", a team shirt a team name");
         else if (e.info.itemName.empty() || twice) errors.push_back(where + ": the name is empty or used twice");
         else c.items.push_back(e);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The wearables for sale (content/shop/wardrobe.json): name, slot, index in the slot, price
-// (an integer, 0 = free once the level allows) and the level that unlocks a free one.
+// (an integer, 0 = free once the level allows) and the level that unlocks a free one. The
+// printed shirt (slot index kDesignShirt) names its design, the football shirt its team.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ namespace pofo {
 struct WardrobeEntry {
     SkinItemInfo info;
     int levelToUnlock = 0;
+    int shirtDesign = -1;  // the printed shirt's design ("shirtDesign" in the file)
+    int team = -1;         // the football shirt's FutbolTeam ("team", by enumerator name)
 };
 
 struct WardrobeCatalogue {

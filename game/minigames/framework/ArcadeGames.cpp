@@ -4,7 +4,7 @@
 #include "engine/store/Prefs.h"
 #include "game/goals/JobManager.h"
 #include "game/minigames/framework/MinigameMenu.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/pet/NeedBar.h"
 #include "game/pet/PlayerStatusBars.h"
 #include "game/ui/PopUpManager.h"

@@ -15,7 +15,7 @@
 #include "game/minigames/framework/MinigameArt.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
@@ -76,6 +76,7 @@ void BuildArcadeButton(GameObject& canvas) {
     ArtImage(glyph.gameObject(), art::ArcadeIcon());
 
     RectTransform& panel = Fill(canvas, "ArcadePanel");
+    RaiseToLayer(panel.gameObject());  // over the house's buttons, whatever is built after
     SolidImage(panel.gameObject(), Color{0.1f, 0.06f, 0.2f, 0.55f});
     const auto games = MinigameRegistry::All();
     const float listHeight = 20 + float((games.size() + 1) / 2) * kRow;

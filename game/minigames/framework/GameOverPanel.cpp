@@ -22,7 +22,7 @@
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameShake.h"
 #include "game/minigames/framework/MinigameSongs.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/pet/PlayerStatusBars.h"
 #include "game/ui/PopUpManager.h"
 #include "game/ui/PlayerSoundBank.h"

@@ -1,6 +1,7 @@
 #include "game/minigames/framework/MinigameArt.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/art/ArtKit.h"
@@ -14,9 +15,11 @@ using engine::Material;
 using engine::Paint;
 using engine::Path;
 
-namespace {
+void FillDownward(Canvas& canvas, Vec2 area, std::vector<engine::GradientStop> stops) {
+    canvas.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, std::move(stops)));
+}
 
-const std::vector<engine::DrawingInput> kNoInputs;
+namespace {
 
 void Pause(Canvas& c, const Material&, Vec2) {
     const IconLook look{palette::White, Color::Hex(0xDDE8FF), palette::Ink, 6.f, 0.25f};
@@ -102,35 +105,17 @@ void ShieldGlyph(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& ShieldBubble() {
-    static const engine::Drawing d{"minigame/shieldBubble", {256.f, 256.f}, Bubble, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(ShieldBubble, "minigame/shieldBubble", 256.f, 256.f, Bubble)
 
-const engine::Drawing& ShieldIcon() {
-    static const engine::Drawing d{"minigame/shieldIcon", {128.f, 128.f}, ShieldGlyph, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(ShieldIcon, "minigame/shieldIcon", 128.f, 128.f, ShieldGlyph)
 
-const engine::Drawing& ArcadeIcon() {
-    static const engine::Drawing d{"minigame/arcade", {128.f, 128.f}, Pad, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(ArcadeIcon, "minigame/arcade", 128.f, 128.f, Pad)
 
-const engine::Drawing& PauseIcon() {
-    static const engine::Drawing d{"minigame/pause", {128.f, 128.f}, Pause, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(PauseIcon, "minigame/pause", 128.f, 128.f, Pause)
 
-const engine::Drawing& MinigameMascot() {
-    static const engine::Drawing d{"minigame/mascot", {512.f, 512.f}, Mascot, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MinigameMascot, "minigame/mascot", 512.f, 512.f, Mascot)
 
-const engine::Drawing& CountdownRing() {
-    static const engine::Drawing d{"minigame/countdown", {256.f, 256.f}, Ring, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(CountdownRing, "minigame/countdown", 256.f, 256.f, Ring)
 
 const engine::Drawing& BonusWash() {
     static const engine::Drawing d{"minigame/bonus", {0.f, 0.f}, Wash, std::vector<engine::DrawingInput>{{std::string(kUiColor)}}};

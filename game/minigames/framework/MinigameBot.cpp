@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Inject.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/minigames/framework/GameplayStats.h"
+#include "game/minigames/framework/MinigameMenu.h"
 
 namespace pofo {
 namespace {
@@ -49,6 +51,34 @@ engine::Routine MinigameBot::Swipe(float fromX, float fromY, float toX, float to
     }
     engine::InputInjector::TouchUp(kBotFinger, {toX, toY});
     co_await engine::Wait::NextFrame();
+}
+
+int MinigameBot::CountArg(const Args& args, const std::string& name, const std::string& what) {
+    if (args.size() > 1) throw engine::ConsoleError("usage: bot " + name + " [" + what + "]");
+    const int count = args.empty() ? 0 : engine::ParseIntArg(args[0]);
+    if (count < 0) throw engine::ConsoleError("bot " + name + ": " + what + " must be 0 or more");
+    return count;
+}
+
+bool MinigameBot::ScoreReached(int points) {
+    return points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points;
+}
+
+void MinigameBot::HoldArrow(int& held, int want) {
+    if (want == held) return;
+    if (held < 0) engine::InputInjector::ReleaseKey("left");
+    if (held > 0) engine::InputInjector::ReleaseKey("right");
+    if (want < 0) engine::InputInjector::PressKey("left");
+    if (want > 0) engine::InputInjector::PressKey("right");
+    held = want;
+}
+
+engine::Routine ArrowKeyBot::Play() {
+    int held = 0;
+    for (;;) {
+        co_await engine::Wait::NextFrame();
+        HoldArrow(held, MinigameMenu::GameInputAllowed() && !ScoreReached(points) ? Steer() : 0);
+    }
 }
 
 bool MinigameBots::Add(const std::string& name, Factory factory) {

@@ -8,6 +8,7 @@
 // and `bot NAME [ARGS]` starts it on the active scene. A bot ends with the scene.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +40,31 @@ protected:
     // A finger held from one screen point and moved to another over `seconds`.
     engine::Routine Swipe(float fromX, float fromY, float toX, float toY, float seconds);
     static engine::GameObject* FindUi(const std::string& path);
+    // The one optional count of `bot NAME [WHAT]`, 0 or more (0 when not given); throws
+    // engine::ConsoleError on a bad one.
+    static int CountArg(const Args& args, const std::string& name, const std::string& what);
+    // The game's score has reached `points` (never, for 0).
+    static bool ScoreReached(int points);
+    // Holds the left or right arrow for `want` (-1, 0 none, +1), letting go of the one in
+    // `held`, which then is `want`.
+    static void HoldArrow(int& held, int want);
+};
+
+// A bot that holds the left or right arrow each frame, as Steer says, while the game takes
+// input and until it has `points` (0: endless):  bot NAME [POINTS]
+class ArrowKeyBot : public MinigameBot {
+public:
+    int points = 0;
+    void Configure(const Args& args) override { points = CountArg(args, name_, "POINTS"); }
+    engine::Routine Play() override;
+
+protected:
+    explicit ArrowKeyBot(std::string name) : name_(std::move(name)) {}
+    // The arrow to hold this frame: -1 left, 0 none, +1 right.
+    virtual int Steer() = 0;
+
+private:
+    std::string name_;
 };
 
 class MinigameBots {

@@ -9,15 +9,15 @@
 #include "game/minigames/framework/GameOverPanel.h"
 #include "game/minigames/framework/GamePowerups.h"
 #include "game/minigames/framework/MinigameSongs.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 
 std::string MinigameMenu::GetHighscorePref() { return GetHighscorePref(SceneManagerUtils::GetCurrentSceneIndex()); }
 
-std::string MinigameMenu::GetHighscorePref(int minigameId) { return "Minigame" + std::to_string(minigameId) + "_Highscore"; }
+std::string MinigameMenu::GetHighscorePref(int minigameId) { return SceneManagerUtils::GetHighscorePref(minigameId); }
 
-int MinigameMenu::GetHighscore(int minigameId) { return engine::Prefs::GetInt(GetHighscorePref(minigameId), 0); }
+int MinigameMenu::GetHighscore(int minigameId) { return SceneManagerUtils::GetHighscore(minigameId); }
 
 bool MinigameMenu::isMenuOpen() { return instance && instance->gameObject().activeInHierarchy(); }
 

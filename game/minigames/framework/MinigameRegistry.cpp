@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

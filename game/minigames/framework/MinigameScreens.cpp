@@ -282,22 +282,24 @@ BonusEffects& BuildBonus(GameObject& root) {
     auto& bonus = layer.AddComponent<BonusEffects>();
     const std::pair<const char*, Color> washes[] = {{"Boost", Color::Hex(0xFFB23A)}, {"Slow", Color::Hex(0x6FC8FF)},
                                                     {"Gold", Color::Hex(0xFFE15A)}};
-    for (auto& [name, color] : washes) {
-        RectTransform& rt = Fill(layer, name);
-        auto& image = ArtImage(rt.gameObject(), art::BonusWash());
-        image.material().SetColor(art::kUiColor, color);
-        image.raycastTarget = false;
-        auto& group = rt.gameObject().AddComponent<engine::ui::CanvasGroup>();
-        group.alpha = 0.f;
-        group.blocksRaycasts = false;
-        group.interactable = false;
-        rt.gameObject().SetActive(false);
-        bonus.effects.push_back({name, &group});
-    }
+    for (auto& [name, color] : washes) AddBonusWash(bonus, name, color);
     return bonus;
 }
 
 }  // namespace
+
+void AddBonusWash(BonusEffects& bonus, const char* name, Color color) {
+    RectTransform& rt = Fill(bonus.gameObject(), name);
+    auto& image = ArtImage(rt.gameObject(), art::BonusWash());
+    image.material().SetColor(art::kUiColor, color);
+    image.raycastTarget = false;
+    auto& group = rt.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    group.alpha = 0.f;
+    group.blocksRaycasts = false;
+    group.interactable = false;
+    rt.gameObject().SetActive(false);
+    bonus.effects.push_back({name, &group});
+}
 
 MinigameScreens BuildMinigameScreens(const MinigameSettings& settings, const MinigameScreenOptions& options) {
     MinigameScreens out;

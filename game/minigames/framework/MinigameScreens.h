@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Color.h"
+
 namespace engine {
 class GameObject;
 struct Drawing;
@@ -61,5 +63,8 @@ struct MinigameScreens {
 };
 
 MinigameScreens BuildMinigameScreens(const MinigameSettings& settings, const MinigameScreenOptions& options = {});
+
+// A full-screen wash of `color` over the game, hidden until `bonus` plays its effect `name`.
+void AddBonusWash(BonusEffects& bonus, const char* name, engine::Color color);
 
 }  // namespace pofo

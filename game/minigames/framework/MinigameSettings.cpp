@@ -7,7 +7,7 @@
 
 #include "engine/app/Content.h"
 #include "engine/core/Log.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/store/Prefs.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 
 namespace pofo {
 namespace {

@@ -165,6 +165,82 @@ TEST(ConvLarge, ThreadsAndBlocksAgree) {
         }
 }
 
+// Dense convolutions with enough channels run as 4-output Winograd tiles over kernel chunks of
+// 4 taps. A table of shapes: kernels that fill one to three chunks or leave the last one
+// part-empty, dilations (run groups of 4d outputs), uneven pads, sequences shorter than one
+// run group or ending mid-group, channel counts off the kernel's row groups, a batch, weights
+// fed at run time (packed per call); each with LeakyRelu and a residual folded in, on each
+// register kernel form and 1 or 3 threads, against a direct sum in double precision.
+struct TileCase {
+    std::int64_t batch, cin, cout, length, taps, dilation, padBegin, padEnd;
+    bool fedWeights;
+};
+
+TEST(ConvTiles, MatchDirectSum) {
+    const TileCase cases[] = {
+        {1, 16, 16, 97, 3, 1, 1, 1, false},    {1, 32, 32, 400, 7, 3, 9, 9, false},
+        {1, 24, 40, 61, 11, 5, 25, 25, false}, {1, 8, 16, 5, 3, 1, 1, 1, false},
+        {2, 12, 20, 130, 5, 1, 3, 1, false},   {1, 17, 33, 1000, 4, 2, 0, 6, true},
+        {1, 64, 16, 23, 9, 1, 0, 0, false},    {1, 16, 24, 333, 12, 3, 16, 17, false},
+    };
+    for (const TileCase& c : cases) {
+        const std::int64_t lout = c.length + c.padBegin + c.padEnd - c.dilation * (c.taps - 1);
+        std::uint32_t seed = 12345;
+        auto next = [&] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) - 0.5f;
+        };
+        std::vector<float> xv(c.batch * c.cin * c.length), wv(c.cout * c.cin * c.taps), bv(c.cout),
+            rv(c.batch * c.cout * lout);
+        for (float& v : xv) v = 4 * next();
+        for (float& v : wv) v = next() / static_cast<float>(c.cin * c.taps) * 4;
+        for (float& v : bv) v = next();
+        for (float& v : rv) v = next();
+        std::vector<float> ev(rv.size());
+        for (std::int64_t b = 0; b < c.batch; ++b)
+            for (std::int64_t o = 0; o < c.cout; ++o)
+                for (std::int64_t t = 0; t < lout; ++t) {
+                    double sum = bv[o] + rv[(b * c.cout + o) * lout + t];
+                    for (std::int64_t i = 0; i < c.cin; ++i)
+                        for (std::int64_t k = 0; k < c.taps; ++k) {
+                            const std::int64_t src = t + k * c.dilation - c.padBegin;
+                            if (src < 0 || src >= c.length) continue;
+                            const float x = xv[(b * c.cin + i) * c.length + src];
+                            sum += double(wv[(o * c.cin + i) * c.taps + k]) * (x >= 0 ? x : 0.1f * x);
+                        }
+                    ev[(b * c.cout + o) * lout + t] = static_cast<float>(sum);
+                }
+        ModelBuilder m;
+        m.Input("x", DType::Float32, {c.batch, c.cin, -1}).Input("r", DType::Float32, {c.batch, c.cout, -1});
+        std::vector<Tensor> inputs = {F({c.batch, c.cin, c.length}, xv), F({c.batch, c.cout, lout}, rv)};
+        if (c.fedWeights) {
+            m.Input("w", DType::Float32, {c.cout, c.cin, c.taps});
+            inputs.push_back(F({c.cout, c.cin, c.taps}, wv));
+        } else {
+            m.Initializer("w", F({c.cout, c.cin, c.taps}, wv));
+        }
+        m.Initializer("b", F({c.cout}, bv))
+            .Node("LeakyRelu", {"x"}, {"a"}, {{"alpha", 0.1f}})
+            .Node("Conv", {"a", "w", "b"}, {"c"}, {{"pads", Ints{c.padBegin, c.padEnd}}, {"dilations", Ints{c.dilation}}})
+            .Node("Add", {"c", "r"}, {"y"})
+            .Output("y");
+        const Tensor expected = F({c.batch, c.cout, lout}, ev);
+        for (Isa isa : {Isa::Avx2, Isa::Avx512}) {
+            UseIsa path(isa);
+            if (path.unsupported()) continue;
+            for (int threads : {1, 3}) {
+                engine::infer::WorkerOptions options;
+                options.threads = threads;
+                auto outs = RunModel(m.Bytes(), inputs, options);
+                ASSERT_TRUE(outs.ok()) << outs.error();
+                EXPECT_TRUE(TensorNear((*outs)[0], expected, 1e-4f))
+                    << "cin " << c.cin << " cout " << c.cout << " length " << c.length << " taps " << c.taps
+                    << " dilation " << c.dilation << " " << engine::infer::IsaName(isa) << " threads " << threads;
+            }
+        }
+    }
+}
+
 // Upsampling as a vocoder does it (stride 8, kernel 16, pads 4, output padding) over many
 // column blocks: the per-phase path, threaded, against the BLAS col2im path.
 TEST(ConvTransposeLarge, PhasesAgreeWithCol2im) {

@@ -89,6 +89,58 @@ TEST_F(OffscreenRender, PixelsReadBackAsDrawn) {
     std::filesystem::remove(path);
 }
 
+// An opaque picture over the whole canvas hides what is under it, which is not drawn; a
+// picture with see-through texels, one faded, or one falling short of an edge hides nothing.
+// A 1:1 opaque copy half out of view lands on a 4-pixel column, its pixels whole.
+TEST_F(OffscreenRender, AWholeCanvasOpaquePictureHidesWhatIsUnderItAndOpaqueCopiesKeepTheirPixels) {
+    Image wall(64, 48, Color8{0, 200, 0, 255});
+    wall.Set(63, 0, Color8{0, 100, 0, 255});
+    Image glass = wall;
+    glass.Set(10, 10, Color8{0, 200, 0, 254});
+    const TextureHandle opaque = renderer->CreateTexture(wall), seeThrough = renderer->CreateTexture(glass);
+    struct Case {
+        TextureHandle texture;
+        float alpha, x;
+        int drawn;
+    };
+    for (const Case& c : {Case{opaque, 1.f, 0.f, 2}, Case{seeThrough, 1.f, 0.f, 3}, Case{opaque, 0.99f, 0.f, 3}, Case{opaque, 1.f, 1.f, 3}}) {
+        renderer->BeginFrame(Color::FromBytes(kBlue));
+        renderer->Draw(Solid({0.f, 0.f, 8.f, 8.f}, Color::FromBytes(kRed), 0));
+        Quad cover;
+        cover.texture = c.texture;
+        cover.pivot = {0.f, 0.f};
+        cover.position = {c.x, 0.f};
+        cover.size = {64.f, 48.f};
+        cover.tint = {1.f, 1.f, 1.f, c.alpha};
+        cover.order = 1;
+        renderer->Draw(cover);
+        renderer->Draw(Solid({40.f, 40.f, 4.f, 4.f}, Color::FromBytes(kRed), 2));
+        renderer->EndFrame();
+        EXPECT_EQ(renderer->LastFrame().quads, c.drawn) << c.alpha << " " << c.x;
+        std::optional<Image> shot = renderer->ReadPixels();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->At(41, 41), kRed);
+        if (c.drawn == 2) EXPECT_EQ(shot->At(2, 2), (Color8{0, 200, 0, 255}));
+    }
+    // Half out of view to the left: moved onto a column, but texel for pixel.
+    renderer->BeginFrame(Color::FromBytes(kBlue));
+    Quad slide;
+    slide.texture = opaque;
+    slide.pivot = {0.f, 0.f};
+    slide.position = {-30.6f, 0.f};
+    slide.size = {64.f, 48.f};
+    renderer->Draw(slide);
+    renderer->EndFrame();
+    std::optional<Image> shot = renderer->ReadPixels();
+    ASSERT_TRUE(shot);
+    int edge = -1;  // where the texture's last column (its darker texel) landed
+    for (int x = 0; x < 64; ++x)
+        if (shot->At(x, 0) == (Color8{0, 100, 0, 255})) edge = x;
+    EXPECT_TRUE(edge == 63 - 28 || edge == 63 - 32) << edge;  // -30.6 snaps to -28 or -32
+    EXPECT_EQ(shot->At(edge + 1, 1), kBlue);
+    EXPECT_EQ(shot->At(edge - 1, 0), (Color8{0, 200, 0, 255}));
+}
+
 TEST_F(OffscreenRender, RotationAndMirroringTurnThePicture) {
     // A 2x1 texture, red then blue, stretched over 20x10.
     Image strip(2, 1);

@@ -145,6 +145,46 @@ TEST_F(Perspective, OrthographicIgnoresDepthAndKeepsTheSortingOrder) {
     EXPECT_EQ(draws[2].quad.tint.b, 1);
 }
 
+// The transform's rotation turns an orthographic view too: z rolls it (sprites turn with
+// it), x and y tilt it so the world's plane shows foreshortened, and every case maps back.
+TEST_F(Perspective, OrthographicViewTurnsWithItsTransform) {
+    cam->projection = Projection::Orthographic;
+    cam->orthographicSize = 5;  // 192 canvas units per world unit
+    struct Case {
+        Vec3 euler;
+        Vec3 world;
+        Vec2 canvas;  // where it lands, relative to the canvas centre (y down)
+        Vec2 squeeze;
+    };
+    const float c60 = 0.5f;
+    for (const Case& c : {Case{{0, 0, 90}, {1, 0, 0}, {0, 192}, {1, 1}},      // rolled a quarter turn left: +x points down
+                          Case{{0, 0, -90}, {0, 1, 0}, {-192, 0}, {1, 1}},    // a quarter turn right: +y points left
+                          Case{{0, 60, 0}, {1, 0, 0}, {192 * c60, 0}, {c60, 1}},  // turned sideways: x at half length
+                          Case{{60, 0, 0}, {0, 1, 0}, {0, -192 * c60}, {1, c60}}}) {
+        cam->transform().SetLocalEulerAngles(c.euler);
+        const Vec2 got = cam->WorldToCanvas(c.world, kCanvas);
+        EXPECT_NEAR(got.x - 540, c.canvas.x, 1e-2) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_NEAR(got.y - 960, c.canvas.y, 1e-2) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+        EXPECT_NEAR(cam->Foreshortening().x, c.squeeze.x, 1e-4);
+        EXPECT_NEAR(cam->Foreshortening().y, c.squeeze.y, 1e-4);
+        const Vec3 back = cam->CanvasToWorld(got, kCanvas);
+        EXPECT_NEAR(back.x, c.world.x, 1e-3);
+        EXPECT_NEAR(back.y, c.world.y, 1e-3);
+    }
+    // A sprite seen by a rolled, pitched view turns with the roll and is squeezed by the pitch;
+    // its picture keeps the unsqueezed size.
+    cam->transform().SetLocalEulerAngles({60, 0, 20});
+    auto& s = Sprite({0, 0, 0}, {1, 1, 1, 1});
+    s.size = {2, 1};
+    s.drawing = std::make_shared<Drawing>(Drawing{"box", {0, 0}, [](Canvas&, const Material&, Vec2) {}});
+    auto& draws = Frame();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_NEAR(draws[0].quad.rotation, 20, 1e-4);
+    EXPECT_NEAR(draws[0].quad.size.y / draws[0].quad.size.x, 0.5f * cam->Foreshortening().y / cam->Foreshortening().x, 1e-4);
+    EXPECT_LT(cam->Foreshortening().y, 0.99f);
+    EXPECT_EQ(renderer.TextureSize(draws[0].quad.texture), (Vec2i{384, 192}));
+}
+
 TEST(DepthBodyTest, FallsUnderGravityAndHoldsWhenKinematic) {
     World::Clear();
     auto& go = GameObject::Create("Pofo");

@@ -78,8 +78,43 @@ TEST_F(Sprites, DrawingsRasterizeAtTheirOnScreenSize) {
     s.drawing = std::make_shared<Drawing>(Drawing{"box", {0, 0}, [](Canvas&, const Material&, Vec2) {}});
     auto& draws = Frame();
     ASSERT_EQ(draws.size(), 1u);
-    EXPECT_EQ(renderer.TextureSize(draws[0].quad.texture), (Vec2i{576, 288}));
+    // 384 x 192 on screen times 1.5, stepped up to the next eighth octave of the scale (never
+    // drawn smaller than shown).
+    const Vec2i pixels = renderer.TextureSize(draws[0].quad.texture);
+    EXPECT_GE(pixels.x, 576);
+    EXPECT_LE(pixels.x, 576 * 1.091);
+    EXPECT_EQ(pixels.x, 2 * pixels.y);
     EXPECT_FLOAT_EQ(draws[0].quad.rotation, -30);  // counter-clockwise in the world
+    // Unscaled, the picture is exactly its on-screen size.
+    s.transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(renderer.TextureSize(Frame()[0].quad.texture), (Vec2i{384, 192}));
+}
+
+// Squash and stretch (a walking pet) reuses a few pictures rather than drawing one per frame.
+TEST_F(Sprites, AScaleAnimationStepsItsPictures) {
+    auto& s = Sprite("Blob", {0, 0});
+    int draws = 0;
+    s.drawing = std::make_shared<Drawing>(Drawing{"counted", {0, 0}, [&draws](Canvas&, const Material&, Vec2) { ++draws; }});
+    for (int f = 0; f < 60; ++f) {
+        float squash = 1.f + 0.06f * std::sin(f * 0.3f);
+        s.transform().SetLocalScale({1.f / squash, squash, 1});
+        Frame();
+    }
+    EXPECT_GT(draws, 1);
+    EXPECT_LE(draws, 6);
+    // So does a camera zooming out and back, and at its reference zoom the picture is exact.
+    s.transform().SetLocalScale({1, 1, 1});
+    auto* cam = Camera::main();
+    cam->pictureZoomReference = 5;
+    draws = 0;
+    for (int f = 0; f <= 60; ++f) {
+        cam->orthographicSize = 5.f * (1.f + 0.25f * std::sin(f * 3.14159f / 60.f));
+        Frame();
+    }
+    EXPECT_LE(draws, 8);
+    s.size = {2, 1};
+    cam->orthographicSize = 5;
+    EXPECT_EQ(renderer.TextureSize(Frame()[0].quad.texture), (Vec2i{384, 192}));
 }
 
 TEST_F(Sprites, NoCameraNoDraws) {

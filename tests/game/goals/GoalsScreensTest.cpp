@@ -1,5 +1,8 @@
 // The goals' screens as the player sees them: the rows follow the trackers, the claim
 // buttons appear only when due, and a claim redraws the list.
+#include <utility>
+#include <vector>
+
 #include "GoalsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -115,6 +118,13 @@ TEST_F(ScreensFixture, TheJobTabShowsTheObjectiveTheTimerAndPaysTheSalaryOnce) {
     info->OnSalaryButtonClick();
     EXPECT_EQ(EconomySystem::GetCurrentMoney(), money + 800);
     EXPECT_FALSE(salary->interactable());
+
+    // JUGAR loads the job's game through the hook the boot fills.
+    std::vector<std::pair<int, int>> played;
+    JobManager::playJobMinigame = [&](int game, int job) { played.emplace_back(game, job); };
+    Click(tab + "/Play");
+    JobManager::playJobMinigame = nullptr;
+    EXPECT_EQ(played, (std::vector<std::pair<int, int>>{{27, 6}})) << "Pofo Wood, as the Leñador";
 
     // Quitting asks first; "SI" leaves the job.
     HidePopUp();

@@ -12,13 +12,16 @@
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "game/home/BackdropClouds.h"
 #include "game/home/BedroomLight.h"
 #include "game/home/CameraModePerspectives.h"
 #include "game/home/CleaningProcess.h"
 #include "game/home/CustomizableFurniture.h"
+#include "game/home/FurnitureScreen.h"
 #include "game/home/MapButton.h"
 #include "game/home/MapPoints.h"
 #include "game/home/PlayerCleaning.h"
+#include "game/home/PopInEffect.h"
 #include "game/home/PlayerSleeping.h"
 #include "game/home/RoomChanging.h"
 #include "game/home/RoomUIChanger.h"
@@ -83,8 +86,19 @@ TEST_F(House, CameraApproachesTheModesPoseLocallyOrInTheWorldAndZoomsByDepth) {
     Seconds(3);
     EXPECT_NEAR(camObject->transform().position().x, 0.f, 1e-3f) << "world: the map's pose, wherever the rig is";
     EXPECT_NEAR(camObject->transform().position().y, 30.f, 1e-3f);
+    // The map's pose arrives made positive (350 for -10): the camera tips back the short
+    // way, and the view really tilts.
+    modes->MapMode({0, 30, -10}, {350, 0, 0});
+    Frame();
+    EXPECT_NEAR(camObject->transform().eulerAngles().x, -10.f * (5.f / 60.f), 1e-3f);
+    Seconds(3);
+    auto* cam = camObject->GetComponent<engine::Camera>();
+    EXPECT_NEAR(cam->Foreshortening().y, std::cos(10.f * engine::Mathf::Deg2Rad), 1e-3f);
     modes->PlayMode();
     EXPECT_TRUE(modes->local);
+    Seconds(3);
+    EXPECT_NEAR(std::remainder(camObject->transform().localEulerAngles().x, 360.f), 0.f, 1e-2f);
+    EXPECT_NEAR(cam->Foreshortening().y, 1.f, 1e-4f);
 }
 
 // Nine markers 10 apart, the room interface with its arrows, and the rig.
@@ -303,6 +317,129 @@ TEST(Furniture, AVariantNeedsItsThreeFieldsAndAWholeNonNegativePrice) {
     pofo::FurnitureInfo refused;  // what a piece keeps for a part whose name did not parse
     EXPECT_FALSE(refused.IsBought()) << "a refused entry is never free";
     EXPECT_FALSE(refused.Buy());
+}
+
+// Every editable room (1..7) has one to three pieces of two to four variants, each sprite
+// inside its room; broken entries are refused one by one and a piece keeps only the
+// variants it has pictures for.
+TEST_F(House, FurnitureContentFurnishesEveryEditableRoomAndRefusesBrokenPieces) {
+    auto rooms = [] {
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < 9; ++i) {
+            out.push_back(&engine::GameObject::Create("Room" + std::to_string(i)));
+            out.back()->transform().SetPosition({10.8f * i, 0, 0});
+        }
+        return out;
+    };
+    auto pieces = [](engine::GameObject* room) {
+        auto* holder = room->GetComponentInChildren<pofo::CustomFurnitureRoom>(true);
+        return holder ? holder->furniture : std::vector<pofo::CustomizableFurniture*>{};
+    };
+    std::vector<engine::GameObject*> shipped;
+    Build([&] {
+        shipped = rooms();
+        pofo::PlaceFurniturePieces(shipped);
+    });
+    for (int i = 0; i < 9; ++i) {
+        auto list = pieces(shipped[size_t(i)]);
+        if (i == 0 || i == 8) {
+            EXPECT_TRUE(list.empty()) << "room " << i;
+            continue;
+        }
+        EXPECT_GE(list.size(), 1u) << "room " << i;
+        EXPECT_LE(list.size(), 3u) << "room " << i;
+        for (auto* p : list) {
+            EXPECT_GE(p->furnitureParts.size(), 2u) << p->gameObject().name();
+            EXPECT_LE(p->furnitureParts.size(), 4u) << p->gameObject().name();
+            for (auto& info : p->furnitureInfos) EXPECT_TRUE(info.valid) << info.gameObject->name();
+            auto* sprite = p->furnitureParts[0]->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(sprite, nullptr);
+            Vec3 at = sprite->transform().position() - shipped[size_t(i)]->transform().position();
+            EXPECT_LE(std::fabs(at.x) + sprite->size.x / 2, 5.4f + 1e-3f) << p->gameObject().name();
+            EXPECT_LE(std::fabs(at.y) + sprite->size.y / 2, 9.6f + 1e-3f) << p->gameObject().name();
+            EXPECT_LT(sprite->size.x * sprite->size.y, 10.8f * 19.2f * 0.3f) << "a piece covers its box, not the screen";
+        }
+    }
+    auto dir = std::filesystem::temp_directory_path() / "pofo-home-furniture-test";
+    std::filesystem::create_directories(dir / "house");
+    std::ofstream(dir / "house/furniture.json") << R"({"pieces": [
+        {"room": 2, "name": "Sofa", "art": "sofa", "variants": ["Sofa,0,1"]},
+        {"room": 2, "name": "Vacia", "art": "bed", "variants": ["Gratis,,1", "Negativa,-3,1"]},
+        {"room": 9, "name": "Fuera", "art": "bed", "variants": ["Cama,0,1"]},
+        {"room": 5, "name": "Banco", "art": "labBench", "variants": ["A,0,1", "B,10,1", "C,20,1"]},
+        {"room": 2, "name": "Cama", "art": "bed", "variants": ["Cama,0,1", "Cama cara,abc,1", "Cama buena,50,2"]}]})";
+    const char* before = std::getenv("POFO_CONTENT_DIR");
+    std::string saved = before ? before : "";
+    ::setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
+    std::vector<engine::GameObject*> edited;
+    Build([&] {
+        edited = rooms();
+        pofo::PlaceFurniturePieces(edited);
+    });
+    if (before) ::setenv("POFO_CONTENT_DIR", saved.c_str(), 1);
+    else ::unsetenv("POFO_CONTENT_DIR");
+    std::filesystem::remove_all(dir);
+    auto bedroom = pieces(edited[2]);
+    ASSERT_EQ(bedroom.size(), 1u) << "an unknown picture and a piece of no valid variant are refused";
+    EXPECT_EQ(bedroom[0]->gameObject().name(), "Cama");
+    ASSERT_EQ(bedroom[0]->furnitureInfos.size(), 2u) << "the unpriced variant is refused, the rest stay";
+    EXPECT_EQ(bedroom[0]->furnitureInfos[1].price, 50);
+    auto lab = pieces(edited[5]);
+    ASSERT_EQ(lab.size(), 1u);
+    EXPECT_EQ(lab[0]->furnitureParts.size(), 2u) << "the bench has two looks";
+}
+
+// A site button pops in each time it is shown: nothing until its delay, a grow that
+// overshoots, then full size; shown again halfway, it starts over from nothing.
+TEST_F(House, APopInWaitsItsDelayOvershootsAndStartsOverWhenShownAgain) {
+    engine::GameObject* button = nullptr;
+    pofo::PopInEffect* pop = nullptr;
+    Build([&] {
+        button = &engine::GameObject::Create("Site");
+        pop = &button->AddComponent<pofo::PopInEffect>();
+        pop->delay = 0.1f;
+        pop->time = 0.25f;
+    });
+    auto scale = [&] { return button->transform().localScale().x; };
+    EXPECT_TRUE(pop->isAnimating);
+    Seconds(0.08);
+    EXPECT_EQ(scale(), 0.f) << "still waiting";
+    float most = 0.f;
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        most = std::max(most, scale());
+    }
+    EXPECT_GT(most, 1.02f) << "the grow overshoots";
+    EXPECT_FALSE(pop->isAnimating);
+    EXPECT_NEAR(scale(), 1.f, 1e-4f);
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_TRUE(pop->isAnimating);
+    EXPECT_EQ(scale(), 0.f);
+}
+
+// Clouds drift at their own speeds and come back in at the other end of the span.
+TEST_F(House, BackdropCloudsWrapAroundTheirSpan) {
+    pofo::BackdropClouds* drift = nullptr;
+    engine::GameObject *east = nullptr, *west = nullptr;
+    Build([&] {
+        drift = &engine::GameObject::Create("Backdrop").AddComponent<pofo::BackdropClouds>();
+        east = &engine::GameObject::Create("East");
+        west = &engine::GameObject::Create("West");
+    });
+    drift->minX = -10.f, drift->maxX = 10.f, drift->bob = 0.5f;
+    east->transform().SetPosition({9.9f, 20.f, 0});
+    west->transform().SetPosition({-9.85f, 25.f, 0});
+    drift->clouds = {{&east->transform(), 1.f, 20.f, 0.f}, {&west->transform(), -1.f, 25.f, 1.f}};
+    drift->Step(0.2f);
+    EXPECT_NEAR(east->transform().position().x, -9.9f, 1e-4f);
+    EXPECT_NEAR(west->transform().position().x, 9.95f, 1e-4f);
+    for (int i = 0; i < 100; ++i) {
+        drift->Step(0.1f);
+        EXPECT_LE(std::fabs(east->transform().position().y - 20.f), 0.5f + 1e-4f);
+        EXPECT_GE(east->transform().position().x, -10.f);
+        EXPECT_LE(east->transform().position().x, 10.f);
+    }
 }
 
 TEST(MapSites, ContentIsCheckedEntryByEntry) {

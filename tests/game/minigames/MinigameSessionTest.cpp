@@ -16,7 +16,7 @@
 #include "game/minigames/framework/IncreasingScoreStats.h"
 #include "game/minigames/framework/MinigameSettings.h"
 #include "game/minigames/framework/PauseMenu.h"
-#include "game/minigames/framework/SceneManagerUtils.h"
+#include "game/core/SceneManagerUtils.h"
 #include "game/minigames/framework/TimeToGameOver.h"
 #include "game/minigames/framework/TimeToGameOverBar.h"
 #include "game/art/Icons.h"

@@ -7,6 +7,7 @@
 #include "game/core/EconomySystem.h"
 #include "game/online/PofoCodeAsk.h"
 #include "game/online/RequestCodes.h"
+#include "game/ui/PopUpManager.h"
 #include "tests/game/online/OnlineFixture.h"
 
 using namespace onlinetest;
@@ -30,12 +31,18 @@ protected:
         panel = &GameObject::Create("Panel", &object.transform());
         panel->SetActive(false);
         ask->pofoCodePanel = panel;
-        // Rewards go through the ad service; with a skip token it pays at once.
+        // Rewards go through the ad service (the shell's hook, as the scenes connect it);
+        // with a skip token it pays at once.
+        PopUpManager::rewardedAds = AdsManagement::ShowRewardedAd;
         auto& adsObject = GameObject::Create("Ads");
         auto& loading = GameObject::Create("Loading", &adsObject.transform());
         loading.SetActive(false);
         banner = &loading.AddComponent<LoadingAdBanner>();
         adsObject.AddComponent<AdsManagement>().loadingCanvas = banner;
+    }
+    void TearDown() override {
+        PopUpManager::rewardedAds = nullptr;
+        OnlineTest::TearDown();
     }
     void Serve(const std::string& file) {
         http->Respond(kCodesUrl, FakeReply::Status(200, file));

@@ -6,6 +6,7 @@
 #include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/AdServices.h"
 #include "game/ads/AdsManagement.h"
 #include "game/ads/LoadingAdBanner.h"
 #include "game/online/OnlineServices.h"
@@ -28,6 +29,8 @@ protected:
         s.adLoadSeconds = 0.5;
         OnlineSettings::SetCurrent(s);
         StartOnlineLaunch();  // as the game's boot does, once per launch
+        StartAdsLaunch();
+        InstallAdServices(false);
         engine::SceneManager::ClearBuildList();
         engine::SceneManager::Register("House", [](engine::Scene&) { AddOnlineServices(); });
     }

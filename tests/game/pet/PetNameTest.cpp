@@ -118,6 +118,28 @@ TEST_F(Name, TheCardShowsThePlainNameAndFollowsTheBadgeItListensTo) {
     EXPECT_FALSE(info->nameText->richText) << "the player's text is never read for tags";
 }
 
+// The card shows from the start, under the naming panel: the name typed there reaches it
+// without the card being reopened.
+TEST_F(Name, TheCardShowingDuringTheFirstVisitTakesTheNewName) {
+    GameObject& card = BuildProfileCard(*canvas);
+    auto* info = card.GetComponent<pofo::PofoGeneralInfo>();
+    PofoNameAsk* ask = Ask();
+    ASSERT_EQ(info->nameText->text(), "SIN NOMBRE");
+    Typed(ask, "Bigotes");
+    auto r = ui::UiAutomation::Tap(ask->okButton->gameObject());
+    ASSERT_TRUE(r.ok) << r.message;
+    Frame();
+    EXPECT_EQ(info->nameText->text(), "Bigotes");
+
+    // A card that went away leaves no listener behind for later names.
+    const size_t listening = PofoNameAsk::NameChanged().Count();
+    card.SetActive(false);
+    EXPECT_EQ(PofoNameAsk::NameChanged().Count(), listening - 1);
+    PofoNameAsk::SetNewPlayerName("Otro");
+    card.SetActive(true);
+    EXPECT_EQ(info->nameText->text(), "Otro");
+}
+
 // In the house the card is built before the badge: it still follows that badge.
 TEST_F(Name, ACardBuiltBeforeTheBadgeFollowsIt) {
     GameObject* card = nullptr;

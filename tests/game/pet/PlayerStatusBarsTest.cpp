@@ -134,4 +134,19 @@ TEST_F(Needs, LeavingBeforeTheFirstFrameKeepsSavedLevels) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Energy"), 0.3f);
 }
 
+// The energy a reward gives reaches the level wherever it lives, and stays within 0..1.
+TEST_F(Needs, EnergyGivenOutsideTheHouseIsStoredAndInsideFillsTheBar) {
+    PlayerStatusBars::StaticIncreaseEnergy(0.2f);  // nothing stored: from the default 0.5
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Energy"), 0.7f);
+    PlayerStatusBars::StaticIncreaseEnergy(1.f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Energy"), 1.f);
+
+    Prefs::SetFloat("Energy", 0.1f);
+    auto& bars = OpenHouse();
+    PlayerStatusBars::StaticIncreaseEnergy(0.25f);
+    EXPECT_FLOAT_EQ(bars.energy(), 0.35f);
+    engine::GameObject::DestroyImmediate(&bars.gameObject());
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Energy"), 0.35f);  // saved when the house goes
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/AddCoinButton.h"
+#include "game/home/hud/AddCoinButton.h"
 #include "game/ui/EconomyDisplay.h"
 #include "game/ui/EconomySkipperDisplay.h"
 #include "game/ui/EconomyTicketsDisplay.h"

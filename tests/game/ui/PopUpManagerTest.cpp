@@ -7,8 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/pet/NeedBar.h"
-#include "game/pet/PlayerStatusBars.h"
 #include "game/ui/AutoRotate.h"
 #include "game/ui/PlayerSoundBank.h"
 #include "game/ui/PopUpPrefab.h"
@@ -22,11 +20,11 @@ constexpr const char* kClose = "PopUpCanvas/PopUp/Frame/Panel/CloseButton";
 
 struct PopUps : ShellFixture {
     PopUpManager* manager = nullptr;
-    PlayerStatusBars* bars = nullptr;
+    int potions = 0;  // energy potions the tired offer gave
     int adRequests = 0;
     PopUpManager::Action pendingReward, pendingEnd;
 
-    // The house's pieces that pop-ups touch: the bank, the needs and the pop-up canvas.
+    // The pieces that pop-ups touch: the bank, the pop-up canvas and the energy potion.
     void Open(bool withBank = true, DesiredOrientation orientation = DesiredOrientation::Portrait) {
         SceneManager::ClearBuildList();
         SceneManager::Register("Test", [&, withBank, orientation](Scene&) {
@@ -35,7 +33,6 @@ struct PopUps : ShellFixture {
                 auto& bank = GameObject::Create("Bank").AddComponent<PlayerSoundBank>();
                 bank.sounds = {{Tone("Forbidden")}, {Tone("levelUp")}};
             }
-            bars = &GameObject::Create("StatusBars").AddComponent<PlayerStatusBars>();
             ShellContent content;
             content.popUpHorizontalScale = 0.5f;
             content.popUpVerticalScale = 1.25f;
@@ -48,6 +45,7 @@ struct PopUps : ShellFixture {
             pendingReward = std::move(reward);
             pendingEnd = std::move(end);
         };
+        PopUpManager::energyPotion = [this] { ++potions; };
     }
     static void SetGodMode(bool on) { Prefs::SetInt("GDMDVAR", on ? 1 : 0); }
     static bool Shown(const char* path) {
@@ -117,12 +115,12 @@ TEST_F(PopUps, OneAtATimeForcedOnesReplaceAndTheRewardNoticeTakesOverTheTiredOff
     EXPECT_EQ(manager->Describe().substr(0, 13), "POFO CANSADO!");
     EXPECT_EQ(adRequests, 0);
 
-    float energy = bars->energy();
     Tap(kOk);
     ASSERT_EQ(adRequests, 1);
     EXPECT_EQ(manager->Describe().substr(0, 13), "POFO CANSADO!");  // stays until the reward comes
+    EXPECT_EQ(potions, 0);
     pendingReward();
-    EXPECT_FLOAT_EQ(bars->energy(), std::min(1.f, energy + 1.f));
+    EXPECT_EQ(potions, 1);
     EXPECT_EQ(manager->Describe(), "ENERGIA OBTENIDA! | Pofo ya no esta cansado! | Ok");
     EXPECT_FALSE(Shown(kClose));
     EXPECT_TRUE(Playing("levelUp"));
@@ -132,17 +130,26 @@ TEST_F(PopUps, OneAtATimeForcedOnesReplaceAndTheRewardNoticeTakesOverTheTiredOff
     EXPECT_EQ(adRequests, 1);
     Frames(30);
     EXPECT_EQ(manager->Describe(), "none");  // nothing was queued
+
+    // With no potion installed the lost reward is logged, never dropped in silence.
+    PopUpManager::energyPotion = nullptr;
+    PopUpManager::ShowTiredPopUp();
+    Tap(kOk);
+    ASSERT_EQ(adRequests, 2);
+    LogCapture log;
+    pendingReward();
+    EXPECT_TRUE(log.Contains("No energy potion installed"));
+    EXPECT_EQ(potions, 1);
 }
 
 TEST_F(PopUps, GodModeTiredOkClosesWithoutEnergyOrAd) {
     Open();
     SetGodMode(true);
-    float energy = bars->energy();
     PopUpManager::ShowTiredPopUp();
     EXPECT_FALSE(Shown(kClose));
     Tap(kOk);
     EXPECT_EQ(manager->Describe(), "none");
-    EXPECT_FLOAT_EQ(bars->energy(), energy);
+    EXPECT_EQ(potions, 0);
     EXPECT_EQ(adRequests, 0);
 }
 

@@ -73,6 +73,7 @@ struct ShellFixture : ::testing::Test {
         CurrentLevelDisplay::lastLv = -1;
         DragObject::allDragObjectsEnabled = true;
         PopUpManager::rewardedAds = nullptr;
+        PopUpManager::energyPotion = nullptr;
         EconomySystem::ResetSlots();
         PofoLevel::hasDisplayUpdated = true;
     }

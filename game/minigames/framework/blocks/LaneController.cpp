@@ -9,17 +9,14 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/framework/MinigameMenu.h"
-#include "game/minigames/framework/MinigameShake.h"
-#include "game/minigames/framework/PreviewPowerup.h"
 #include "game/minigames/framework/blocks/ItemPool.h"
 #include "game/minigames/framework/blocks/SwipeInput.h"
-#include "game/ui/PlayerSoundBank.h"
 #include "game/ui/SoundSource.h"
 
 namespace pofo {
 
 void LaneController::Awake() {
-    if (!rb) rb = gameObject().GetComponent<engine::Rigidbody2D>();
+    ArcadePlayer::Awake();
     target_ = currentLane;
 }
 
@@ -95,42 +92,6 @@ void LaneController::OnCollisionEnter2D(const engine::Collision2D& collision) {
     }
     Die();
     MinigameMenu::GameOver();
-}
-
-void LaneController::StartMoving() {
-    canMove = true;
-    dead_ = false;
-    if (pofoAppereance) pofoAppereance->SetActive(true);
-    if (explosionEffect) explosionEffect->SetActive(false);
-}
-
-void LaneController::StopMoving() {
-    canMove = false;
-    if (rb) rb->SetVelocity({0, 0});
-}
-
-void LaneController::Die() {
-    dead_ = true;
-    StopMoving();
-    if (pofoAppereance) pofoAppereance->SetActive(false);
-    if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound("ExplosionSound");
-    if (explosionEffect) {
-        explosionEffect->transform().SetPosition(transform().position());
-        explosionEffect->SetActive(true);
-    }
-}
-
-void LaneController::Shield() {
-    hasShield = true;
-    if (shieldEffect) shieldEffect->SetActive(true);
-}
-
-void LaneController::DeactivateShield() {
-    hasShield = false;
-    if (shieldEffect) shieldEffect->SetActive(false);
-    if (PreviewPowerup::instance) PreviewPowerup::instance->SetIcon(nullptr);
-    MinigameShake::Explosion();
-    if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound("boost");
 }
 
 void LaneControllerHorizontal::Awake() {

@@ -4,11 +4,9 @@
 // it only brushed or landed on something, or a shield takes it.
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/minigames/framework/blocks/ArcadePlayer.h"
 
 namespace engine {
-class GameObject;
-class Rigidbody2D;
 class Transform;
 }  // namespace engine
 
@@ -16,30 +14,19 @@ namespace pofo {
 
 class SoundSource;
 
-class LaneController : public engine::Component {
+class LaneController : public ArcadePlayer {
 public:
-    engine::GameObject* pofoAppereance = nullptr;
     float horizontalSpeed = 5.f;
-    engine::GameObject* explosionEffect = nullptr;
-    engine::GameObject* shieldEffect = nullptr;
     std::vector<engine::Transform*> lanes;  // bottom to top (or near to far)
     int currentLane = 0;
     float lerpSpeed = 10.f;
-    bool hasShield = false;
     bool hasSlowMo = false;
-    bool canMove = false;
     bool FinishedTransition = true;
-    engine::Rigidbody2D* rb = nullptr;
 
-    virtual void StartMoving();
-    virtual void StopMoving();
-    void Die();
+    void Die() { Explode(false); }
     void SlowMo() { hasSlowMo = true; }
-    void Shield();
-    void DeactivateShield();
     // One lane towards `up` (or the far side), if there is one.
     void MoveCharacter(bool up);
-    bool dead() const { return dead_; }
 
     void Awake() override;
     void Update() override;
@@ -53,7 +40,6 @@ protected:
     void SetCoordinate(float value);
     bool moving_ = false;
     int target_ = 0;
-    bool dead_ = false;
 };
 
 class LaneControllerHorizontal : public LaneController {

@@ -7,15 +7,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/framework/MinigameMenu.h"
-#include "game/minigames/framework/MinigameShake.h"
-#include "game/minigames/framework/PreviewPowerup.h"
-#include "game/ui/PlayerSoundBank.h"
 
 namespace pofo {
 
 void PlayerMoveHorizontal::Awake() {
     instance = this;
-    if (!rb) rb = gameObject().GetComponent<engine::Rigidbody2D>();
+    ArcadePlayer::Awake();
 }
 
 void PlayerMoveHorizontal::OnDestroy() {
@@ -52,25 +49,6 @@ void PlayerMoveHorizontal::Bigger() {
     transform().SetLocalScale({1.5f, 1.5f, 1.5f});
     engine::Vec3 p = transform().localPosition();
     transform().SetLocalPosition({p.x, p.y + 0.5f, p.z - 0.2f});
-}
-
-void PlayerMoveHorizontal::Shield() {
-    hasShield = true;
-    if (shieldEffect) shieldEffect->SetActive(true);
-}
-
-bool PlayerMoveHorizontal::UseShield() {
-    if (!hasShield) return false;
-    DeactivateShield();
-    return true;
-}
-
-void PlayerMoveHorizontal::DeactivateShield() {
-    hasShield = false;
-    if (shieldEffect) shieldEffect->SetActive(false);
-    if (PreviewPowerup::instance) PreviewPowerup::instance->SetIcon(nullptr);
-    MinigameShake::Explosion();
-    if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound("boost");
 }
 
 }  // namespace pofo

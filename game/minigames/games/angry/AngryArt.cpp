@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -19,9 +20,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0x7CC4FF)}, {0.65f, Color::Hex(0xCDEBFF)}, {1.f, Color::Hex(0xFFF4D6)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x7CC4FF)}, {0.65f, Color::Hex(0xCDEBFF)}, {1.f, Color::Hex(0xFFF4D6)}});
     std::mt19937 rng(15);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 7; ++i) {
@@ -45,8 +44,7 @@ void Backdrop(Canvas& c, const Material&, Vec2 area) {
 void Ground(Canvas& c, const Material&, Vec2 area) {
     // area is 1 unit per pixel; the top 6 % is grass.
     const float grass = area.y * 0.06f;
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0xA8733F), Color::Hex(0x5E3A1E)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xA8733F)}, {1.f, Color::Hex(0x5E3A1E)}});
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < int(area.x / 40.f); ++i) {
@@ -169,22 +167,10 @@ void BombIcon(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& AngryBackdrop() {
-    static const engine::Drawing d{"angry/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryGround() {
-    static const engine::Drawing d{"angry/ground", {0.f, 0.f}, Ground, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngrySling() {
-    static const engine::Drawing d{"angry/sling", {256.f, 500.f}, Sling, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryBand() {
-    static const engine::Drawing d{"angry/band", {0.f, 0.f}, Band, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(AngryBackdrop, "angry/backdrop", 0.f, 0.f, Backdrop)
+POFO_MINIGAME_DRAWING(AngryGround, "angry/ground", 0.f, 0.f, Ground)
+POFO_MINIGAME_DRAWING(AngrySling, "angry/sling", 256.f, 500.f, Sling)
+POFO_MINIGAME_DRAWING(AngryBand, "angry/band", 0.f, 0.f, Band)
 const engine::Drawing& AngryBlock(std::string_view kind, bool cracked) {
     static const std::vector<engine::Drawing> all = [] {
         std::vector<engine::Drawing> v;
@@ -207,25 +193,10 @@ const engine::Drawing& AngryTarget(int face) {
                                        kNoInputs};
     return face == 1 ? quimo : fenko;
 }
-const engine::Drawing& AngryDot() {
-    static const engine::Drawing d{"angry/dot", {0.f, 0.f}, Dot, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryStickRing() {
-    static const engine::Drawing d{"angry/stick-ring", {256.f, 256.f}, StickRing, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryStickKnob() {
-    static const engine::Drawing d{"angry/stick-knob", {256.f, 256.f}, StickKnob, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngrySpeedIcon() {
-    static const engine::Drawing d{"angry/speed-icon", {256.f, 256.f}, SpeedIcon, kNoInputs};
-    return d;
-}
-const engine::Drawing& AngryBombIcon() {
-    static const engine::Drawing d{"angry/bomb-icon", {256.f, 256.f}, BombIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(AngryDot, "angry/dot", 0.f, 0.f, Dot)
+POFO_MINIGAME_DRAWING(AngryStickRing, "angry/stick-ring", 256.f, 256.f, StickRing)
+POFO_MINIGAME_DRAWING(AngryStickKnob, "angry/stick-knob", 256.f, 256.f, StickKnob)
+POFO_MINIGAME_DRAWING(AngrySpeedIcon, "angry/speed-icon", 256.f, 256.f, SpeedIcon)
+POFO_MINIGAME_DRAWING(AngryBombIcon, "angry/bomb-icon", 256.f, 256.f, BombIcon)
 
 }  // namespace pofo::art

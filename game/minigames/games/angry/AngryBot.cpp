@@ -32,9 +32,7 @@ public:
     int shots = 0;
 
     void Configure(const Args& args) override {
-        if (args.size() > 1) throw engine::ConsoleError("usage: bot angry [SHOTS]");
-        if (!args.empty()) shots = engine::ParseIntArg(args[0]);
-        if (shots < 0) throw engine::ConsoleError("bot angry: SHOTS must be 0 or more");
+        shots = CountArg(args, "angry", "SHOTS");
     }
 
     std::string Describe() const override {

@@ -17,6 +17,7 @@
 #include "game/minigames/framework/GameOverPanel.h"
 #include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/blocks/PointParticles.h"
 #include "game/minigames/framework/blocks/VirtualJoystick.h"
 #include "game/minigames/games/angry/AngryArt.h"
@@ -30,10 +31,6 @@ namespace {
 
 void Play(const char* sound) {
     if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound(sound);
-}
-
-std::shared_ptr<const engine::Drawing> SharedDrawing(const engine::Drawing& d) {
-    return std::shared_ptr<const engine::Drawing>(&d, [](const engine::Drawing*) {});
 }
 
 float Density(const std::string& kind) { return kind == "stone" ? 2.5f : kind == "glass" ? 0.6f : 1.f; }
@@ -78,7 +75,7 @@ void AngryPofo::StartNewLevel(int index) {
         go.transform().SetPosition({levelPoint.x + b.x, levelPoint.y + b.y, 0.f});
         go.transform().SetEulerAngles({0.f, 0.f, b.angle});
         auto& sprite = go.AddComponent<engine::SpriteRenderer>();
-        sprite.drawing = SharedDrawing(art::AngryBlock(b.kind, false));
+        sprite.drawing = ArtDrawing(art::AngryBlock(b.kind, false));
         sprite.size = {b.w, b.h};
         sprite.sortingLayer = 2;
         auto& rb = go.AddComponent<engine::Rigidbody2D>();
@@ -142,7 +139,7 @@ void AngryPofo::ResetLaunchPoint() {
     pofo.SetTag("Player");
     pofo.transform().SetPosition({launchPoint.x, launchPoint.y, 0.f});
     auto& sprite = pofo.AddComponent<engine::SpriteRenderer>();
-    sprite.drawing = SharedDrawing(art::PofoWhole());
+    sprite.drawing = ArtDrawing(art::PofoWhole());
     sprite.size = {1.05f, 1.05f};
     sprite.sortingLayer = 3;
     auto& rb = pofo.AddComponent<engine::Rigidbody2D>();

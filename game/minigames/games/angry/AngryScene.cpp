@@ -18,6 +18,7 @@
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/MinigameSettings.h"
 #include "game/minigames/framework/blocks/PointParticles.h"
 #include "game/minigames/framework/blocks/VirtualJoystick.h"
@@ -36,19 +37,6 @@ using engine::Vec2;
 constexpr float kGround = -4.f;
 constexpr float kCameraSize = 6.8f;
 
-std::shared_ptr<const engine::Drawing> Shared(const engine::Drawing& d) {
-    return std::shared_ptr<const engine::Drawing>(&d, [](const engine::Drawing*) {});
-}
-
-engine::SpriteRenderer& Sprite(GameObject& on, const engine::Drawing& d, Vec2 size, int layer, int order = 0) {
-    auto& s = on.AddComponent<engine::SpriteRenderer>();
-    s.drawing = Shared(d);
-    s.size = size;
-    s.sortingLayer = layer;
-    s.sortingOrder = order;
-    return s;
-}
-
 void BuildJoystick(GameObject& playfield, AngryPofo& game) {
     using namespace pofo::ui;
     auto& ring = Place(playfield, "Stick", {0, 0}, {0.5f, 0.5f}, {200, 200}, {300, 300});
@@ -64,14 +52,10 @@ void BuildJoystick(GameObject& playfield, AngryPofo& game) {
 }  // namespace
 
 AngryPofo& BuildAngryWorld(const AngryContent& content) {
-    auto& camera = GameObject::Create("MainCamera");
-    camera.transform().SetPosition({-1.f, -1.f, -10.f});
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.orthographicSize = kCameraSize;
-    cam.backgroundColor = engine::Color::Hex(0xCDEBFF);
+    auto& camera = MainCamera({-1.f, -1.f}, kCameraSize, engine::Color::Hex(0xCDEBFF)).gameObject();
     auto& sky = GameObject::Create("Sky", &camera.transform());
     sky.transform().SetLocalPosition({0.f, 0.f, 20.f});
-    Sprite(sky, art::AngryBackdrop(), {2.f * kCameraSize * 1.5f * 16.f / 9.f + 2.f, 2.f * kCameraSize * 1.5f + 2.f}, 0);
+    LayeredSprite(sky, art::AngryBackdrop(), {2.f * kCameraSize * 1.5f * 16.f / 9.f + 2.f, 2.f * kCameraSize * 1.5f + 2.f}, 0);
 
     // Grass and soil along the whole field.
     auto& ground = GameObject::Create("Ground");
@@ -82,7 +66,7 @@ AngryPofo& BuildAngryWorld(const AngryContent& content) {
     for (int i = 0; i < 5; ++i) {
         auto& soil = GameObject::Create("Soil", &ground.transform());
         soil.transform().SetLocalPosition({-40.f + 20.f * float(i), 0.f, 0.f});
-        Sprite(soil, art::AngryGround(), {20.05f, 10.f}, 1);
+        LayeredSprite(soil, art::AngryGround(), {20.05f, 10.f}, 1);
     }
 
     auto& logic = GameObject::Create("AngryPofo");
@@ -99,34 +83,28 @@ AngryPofo& BuildAngryWorld(const AngryContent& content) {
 
     auto& sling = GameObject::Create("Sling");
     sling.transform().SetPosition({-8.f, kGround + 1.25f, 0.f});
-    Sprite(sling, art::AngrySling(), {1.4f, 2.75f}, 2, 5);
+    LayeredSprite(sling, art::AngrySling(), {1.4f, 2.75f}, 2, 5);
     auto& back = GameObject::Create("BandBack");
-    Sprite(back, art::AngryBand(), {0.1f, 0.16f}, 3, -1);
+    LayeredSprite(back, art::AngryBand(), {0.1f, 0.16f}, 3, -1);
     auto& front = GameObject::Create("BandFront");
-    Sprite(front, art::AngryBand(), {0.1f, 0.16f}, 3, 2);
+    LayeredSprite(front, art::AngryBand(), {0.1f, 0.16f}, 3, 2);
     game.leftRubberStrip = &back.transform();
     game.rightRubberStrip = &front.transform();
     for (int i = 0; i < 2; ++i) {
         auto& waiting = GameObject::Create("Waiting" + std::to_string(i));
         waiting.transform().SetPosition({-9.3f - 0.85f * float(i), kGround + 0.38f, 0.f});
-        Sprite(waiting, art::PofoWhole(), {0.8f, 0.8f}, 3);
+        LayeredSprite(waiting, art::PofoWhole(), {0.8f, 0.8f}, 3);
         game.remainingPofosVisual.push_back(&waiting);
     }
     auto& dots = GameObject::Create("Trajectory");
     for (int i = 0; i < game.trajectorySegments; ++i) {
         auto& dot = GameObject::Create("Dot" + std::to_string(i), &dots.transform());
         const float size = 0.26f - 0.012f * float(i);
-        Sprite(dot, art::AngryDot(), {size, size}, 4);
+        LayeredSprite(dot, art::AngryDot(), {size, size}, 4);
         dot.SetActive(false);
         game.trajectoryLine.push_back(&dot.transform());
     }
-    auto& burst = GameObject::Create("PointParticles");
-    auto& ps = burst.AddComponent<engine::ParticleSystem>();
-    engine::particles::Dust(ps, 1.f);
-    ps.main.looping = false;
-    ps.main.playOnEnable = false;
-    ps.sortingLayer = 4;
-    burst.AddComponent<PointParticles>();
+    PointBurst(engine::particles::Dust, 4);
     auto& moves = camera.AddComponent<AngryCameraMovement>();
     moves.launchPositionOffset = {6.5f, 2.8f};
     moves.followPofoOffset = {5.f, 2.8f};

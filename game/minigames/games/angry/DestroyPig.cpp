@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/games/angry/AngryArt.h"
 
 namespace pofo {
@@ -11,7 +12,7 @@ namespace pofo {
 void DestroyPig::ShowFace(int which) {
     face = which == 1 ? 1 : 0;
     if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
-        sprite->drawing = std::shared_ptr<const engine::Drawing>(&art::AngryTarget(face), [](const engine::Drawing*) {});
+        sprite->drawing = ArtDrawing(art::AngryTarget(face));
 }
 
 }  // namespace pofo

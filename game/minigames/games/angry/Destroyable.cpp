@@ -6,6 +6,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/blocks/PointParticles.h"
 #include "game/ui/PlayerSoundBank.h"
 
@@ -34,7 +35,7 @@ void Destroyable::Damage(float amount) {
     if (!hurt_ && health < changeSpriteHealth) {
         hurt_ = true;
         if (spriteRenderer && hurtSprite)
-            spriteRenderer->drawing = std::shared_ptr<const engine::Drawing>(hurtSprite, [](const engine::Drawing*) {});
+            spriteRenderer->drawing = ArtDrawing(*hurtSprite);
         onSpriteHurt.Invoke();
     }
     if (health <= 0.f) DestroyObject();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -14,13 +15,13 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x2A1B5E)}, {0.35f, Color::Hex(0x5A2D8C)}, {0.6f, Color::Hex(0xC0508F)},
-                          {0.8f, Color::Hex(0xFF8A6B)}, {1.f, Color::Hex(0xFFC27A)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x2A1B5E)},
+                  {0.35f, Color::Hex(0x5A2D8C)},
+                  {0.6f, Color::Hex(0xC0508F)},
+                  {0.8f, Color::Hex(0xFF8A6B)},
+                  {1.f, Color::Hex(0xFFC27A)}});
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 70; ++i) {
@@ -88,21 +89,9 @@ void Block(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& BallSky() {
-    static const engine::Drawing d{"ball/sky", {600.f, 1040.f}, Sky, kNoInputs};
-    return d;
-}
-const engine::Drawing& BallTrack() {
-    static const engine::Drawing d{"ball/track", {604.f, 300.f}, Track, kNoInputs};
-    return d;
-}
-const engine::Drawing& BallBlockShort() {
-    static const engine::Drawing d{"ball/block-short", {90.f, 120.f}, Block, kNoInputs};
-    return d;
-}
-const engine::Drawing& BallBlockTall() {
-    static const engine::Drawing d{"ball/block-tall", {90.f, 240.f}, Block, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(BallSky, "ball/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(BallTrack, "ball/track", 604.f, 300.f, Track)
+POFO_MINIGAME_DRAWING(BallBlockShort, "ball/block-short", 90.f, 120.f, Block)
+POFO_MINIGAME_DRAWING(BallBlockTall, "ball/block-tall", 90.f, 240.f, Block)
 
 }  // namespace pofo::art

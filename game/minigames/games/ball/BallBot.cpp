@@ -1,10 +1,8 @@
 #include "game/minigames/games/ball/BallBot.h"
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Inject.h"
 #include "engine/input/Screen.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/ball/BallController.h"
 #include "game/minigames/games/ball/BallObstacles.h"
@@ -15,9 +13,7 @@ constexpr int kFinger = 7;
 }
 
 void BallBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot ball [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot ball: POINTS must be 0 or more");
+    points = CountArg(args, "ball", "POINTS");
 }
 
 std::string BallBot::Describe() const {
@@ -30,7 +26,7 @@ engine::Routine BallBot::Play() {
         co_await engine::Wait::NextFrame();
         BallController* ball = BallController::instance;
         if (!ball || !ball->canMove || ball->dead() || !MinigameMenu::GameInputAllowed() || !ball->isGrounded) continue;
-        if (points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points) continue;
+        if (ScoreReached(points)) continue;
         BallSpawner* spawner = BallSpawner::instance;
         BallBlock* block = spawner ? spawner->NextBlock() : nullptr;
         if (!block) continue;

@@ -10,19 +10,17 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
-#include "game/minigames/framework/blocks/Decorations.h"
 #include "game/minigames/framework/blocks/InputBuffer.h"
 #include "game/minigames/games/ball/BallArt.h"
 #include "game/minigames/games/ball/BallController.h"
 #include "game/minigames/games/ball/BallObstacles.h"
 #include "game/minigames/games/tapkit/PassGate.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
@@ -65,9 +63,7 @@ void BuildTrack(engine::Camera& camera, engine::Transform& ball) {
         GameObject& solid = GameObject::Create(side < 0 ? "FloorCollider" : "CeilingCollider");
         solid.transform().SetPosition({0, side * (kTrack + 1.f), 0});
         solid.AddComponent<engine::BoxCollider2D>().SetSize({40.f, 2.f});
-        auto& follow = solid.AddComponent<BasicFollow>();
-        follow.target = &ball;
-        follow.axes = BasicFollow::Axes::X;
+        FollowX(solid, ball);
     }
 }
 
@@ -131,10 +127,7 @@ void BuildBallWorld(engine::Scene&) {
     const BallTuning tuning = LoadBallTuning();
     engine::Camera& camera = WorldCamera(5.f, engine::Color::Hex(0x5A2D8C));
     BallController& ball = BuildBall(tuning);
-    auto& follow = camera.gameObject().AddComponent<BasicFollow>();
-    follow.target = &ball.transform();
-    follow.axes = BasicFollow::Axes::X;
-    follow.offset = {1.4f, 0, 0};
+    FollowX(camera.gameObject(), ball.transform(), 1.4f);
     BuildTrack(camera, ball.transform());
 
     GameObject& spawnerObject = GameObject::Create("BlockSpawner");
@@ -148,30 +141,15 @@ void BuildBallWorld(engine::Scene&) {
     spawner.spawnInterval = tuning.spawnInterval;
     spawnerObject.SetActive(true);
 
-    BallController* b = &ball;
     MinigameScreenOptions options;
-    options.powerups = {{"ESCUDO", &art::ShieldPowerupIcon(), [b] { b->Shield(); }},
-                        {"CAMARA LENTA", &art::SlowPowerupIcon(), [b] { b->SlowMo(); }},
-                        {"MINI", &art::MiniPowerupIcon(), [b] { b->Mini(); }},
-                        {"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {ShieldOffer(ball), SlowMoOffer(ball), MiniOffer(ball), DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     ball.hint = &TapHint(*screens.playfield, "TOCA PARA GIRAR!");
     ball.hint->SetActive(false);
-
-    BallSpawner* s = &spawner;
-    screens.menu->onPlay.AddListener([b, s] {
-        b->hint->SetActive(true);
-        b->StartMoving();
-        s->StartSpawning();
-    });
+    BallController* b = &ball;
+    screens.menu->onPlay.AddListener([b] { b->hint->SetActive(true); });
     // A paid revive clears the blocks and puts the ball back on the floor.
-    screens.gameOver->onRevive.AddListener([b, s] {
-        s->itemPool.ReturnAllItemsToPool();
-        b->Revive();
-        s->StartSpawning();
-    });
+    RunWithObstacles(screens, ball, spawner);
 }
 
 [[maybe_unused]] const bool registered =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -17,7 +18,7 @@ const std::vector<engine::DrawingInput> kNoInputs;
 constexpr float D = 400.f;  // the face design box
 
 void Shop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0xBFE8E0), Color::Hex(0x8FD1C6)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xBFE8E0)}, {1.f, Color::Hex(0x8FD1C6)}});
     for (float x = 0.f; x < area.x; x += 90.f) c.Fill(Path::Rect({x, 0.f, 40.f, area.y * 0.7f}), palette::White.WithAlpha(0.22f));
     // The mirror behind the chair.
     Path mirror = Path::RoundedRect({area.x * 0.12f, area.y * 0.16f, area.x * 0.76f, area.y * 0.5f}, 60.f);
@@ -151,14 +152,8 @@ void Razor(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& BarberShop() {
-    static const engine::Drawing d{"barber/shop", {0.f, 0.f}, Shop, kNoInputs};
-    return d;
-}
-const engine::Drawing& BarberChair() {
-    static const engine::Drawing d{"barber/chair", {400.f, 400.f}, Chair, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(BarberShop, "barber/shop", 0.f, 0.f, Shop)
+POFO_MINIGAME_DRAWING(BarberChair, "barber/chair", 400.f, 400.f, Chair)
 const engine::Drawing& BarberHead(int character) {
     static const engine::Drawing fenko{"barber/head-fenko", {D, D}, FenkoHead, kNoInputs};
     static const engine::Drawing quimo{"barber/head-quimo", {D, D}, QuimoHead, kNoInputs};
@@ -184,9 +179,6 @@ const engine::Drawing& BarberHair(int character) {
     static const engine::Drawing quimo{"barber/hair-quimo", {D, D}, QuimoHair, kNoInputs};
     return character == 1 ? quimo : fenko;
 }
-const engine::Drawing& BarberRazor() {
-    static const engine::Drawing d{"barber/razor", {120.f, 200.f}, Razor, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(BarberRazor, "barber/razor", 120.f, 200.f, Razor)
 
 }  // namespace pofo::art

@@ -71,19 +71,6 @@ FenkoFace BuildFace(GameObject& seat, int character, const std::shared_ptr<const
     return f;
 }
 
-void AddGlare(BonusEffects& bonus) {
-    RectTransform& rt = Fill(bonus.gameObject(), "Glare");
-    auto& image = ArtImage(rt.gameObject(), art::BonusWash());
-    image.material().SetColor(art::kUiColor, Color::Hex(0xE6D2FF));
-    image.raycastTarget = false;
-    auto& group = rt.gameObject().AddComponent<engine::ui::CanvasGroup>();
-    group.alpha = 0.f;
-    group.blocksRaycasts = false;
-    group.interactable = false;
-    rt.gameObject().SetActive(false);
-    bonus.effects.push_back({"Glare", &group});
-}
-
 void BuildBarberScene(engine::Scene&) {
     MinigameSettings settings = MinigameSettings::Load("minigames/barber.json", kBarberId);
     const TimeLimitSettings limit = LoadTimeLimit("minigames/barber.json");
@@ -129,7 +116,7 @@ void BuildBarberScene(engine::Scene&) {
         sh->ActivateXL();
         x->DeactivateButton();
     };
-    if (screens.bonus) AddGlare(*screens.bonus);
+    if (screens.bonus) AddBonusWash(*screens.bonus, "Glare", Color::Hex(0xE6D2FF));
 
     // Set now: play may start before the scene's components wake.
     FenkoTurns::instance = &turns;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 #include "game/art/Icons.h"
 #include "game/minigames/games/car/DriveHills.h"
 
@@ -32,9 +33,7 @@ Path Cloud(Vec2 c, float r) {
 }
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0x5FB8FF)}, {0.6f, Color::Hex(0xA8DCFF)}, {1.f, Color::Hex(0xE8F7FF)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x5FB8FF)}, {0.6f, Color::Hex(0xA8DCFF)}, {1.f, Color::Hex(0xE8F7FF)}});
     const Vec2 sun{area.x * 0.8f, area.y * 0.2f};
     c.Fill(Path::Circle(sun, area.y * 0.16f), Paint::Radial(sun, area.y * 0.16f, Color::Hex(0xFFF6C0, 0.6f),
                                                            Color::Hex(0xFFF6C0, 0.f)));
@@ -277,10 +276,7 @@ void SlowIcon(Canvas& c, const Material& m, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& DriveSky() {
-    static const engine::Drawing d{"drive/sky", {0.f, 0.f}, Sky, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveSky, "drive/sky", 0.f, 0.f, Sky)
 
 const engine::Drawing& DriveGround() {
     static const engine::Drawing d{"drive/ground", {0.f, 0.f}, Ground,
@@ -289,15 +285,9 @@ const engine::Drawing& DriveGround() {
     return d;
 }
 
-const engine::Drawing& CarBody() {
-    static const engine::Drawing d{"drive/car", {460.f, 230.f}, Car, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(CarBody, "drive/car", 460.f, 230.f, Car)
 
-const engine::Drawing& MotoBody() {
-    static const engine::Drawing d{"drive/moto", {460.f, 260.f}, Moto, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MotoBody, "drive/moto", 460.f, 260.f, Moto)
 
 const engine::Drawing& DriveWheel(bool moto) {
     static const engine::Drawing car{"drive/wheel", {140.f, 140.f}, [](Canvas& c, const Material&, Vec2) { Wheel(c, false); },
@@ -307,20 +297,11 @@ const engine::Drawing& DriveWheel(bool moto) {
     return moto ? bike : car;
 }
 
-const engine::Drawing& DriveClock() {
-    static const engine::Drawing d{"drive/clock", {256.f, 256.f}, Clock, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveClock, "drive/clock", 256.f, 256.f, Clock)
 
-const engine::Drawing& DriveNitro() {
-    static const engine::Drawing d{"drive/nitro", {256.f, 256.f}, Nitro, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveNitro, "drive/nitro", 256.f, 256.f, Nitro)
 
-const engine::Drawing& DriveFlame() {
-    static const engine::Drawing d{"drive/flame", {256.f, 128.f}, Flame, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveFlame, "drive/flame", 256.f, 128.f, Flame)
 
 const engine::Drawing& DriveProp(int look) {
     static const std::vector<engine::Drawing> all = [] {
@@ -333,19 +314,10 @@ const engine::Drawing& DriveProp(int look) {
     return all[std::size_t(((look % kDrivePropLooks) + kDrivePropLooks) % kDrivePropLooks)];
 }
 
-const engine::Drawing& DriveMagnetIcon() {
-    static const engine::Drawing d{"drive/magnet-icon", {256.f, 256.f}, MagnetIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveMagnetIcon, "drive/magnet-icon", 256.f, 256.f, MagnetIcon)
 
-const engine::Drawing& DriveCoinsIcon() {
-    static const engine::Drawing d{"drive/coins-icon", {256.f, 256.f}, CoinsIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveCoinsIcon, "drive/coins-icon", 256.f, 256.f, CoinsIcon)
 
-const engine::Drawing& DriveSlowIcon() {
-    static const engine::Drawing d{"drive/slow-icon", {256.f, 256.f}, SlowIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(DriveSlowIcon, "drive/slow-icon", 256.f, 256.f, SlowIcon)
 
 }  // namespace pofo::art

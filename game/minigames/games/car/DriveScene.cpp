@@ -26,6 +26,7 @@
 #include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameScreens.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/MinigameSettings.h"
 #include "game/minigames/framework/TimeToGameOverBar.h"
 #include "game/minigames/framework/blocks/Collectables.h"
@@ -51,28 +52,11 @@ using engine::Vec3;
 constexpr float kCameraSize = 7.5f;
 constexpr float kTerrainStart = -20.f;
 
-std::shared_ptr<const engine::Drawing> Shared(const engine::Drawing& d) {
-    return std::shared_ptr<const engine::Drawing>(&d, [](const engine::Drawing*) {});
-}
-
-engine::SpriteRenderer& Sprite(GameObject& on, const engine::Drawing& d, Vec2 size, int layer, int order = 0) {
-    auto& s = on.AddComponent<engine::SpriteRenderer>();
-    s.drawing = Shared(d);
-    s.size = size;
-    s.sortingLayer = layer;
-    s.sortingOrder = order;
-    return s;
-}
-
 DriveCamera& BuildCamera() {
-    auto& camera = GameObject::Create("MainCamera");
-    camera.transform().SetPosition({0.f, 0.f, -10.f});
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.orthographicSize = kCameraSize;
-    cam.backgroundColor = engine::Color::Hex(0xA8DCFF);
+    auto& camera = MainCamera({0.f, 0.f}, kCameraSize, engine::Color::Hex(0xA8DCFF)).gameObject();
     auto& sky = GameObject::Create("Sky", &camera.transform());
     sky.transform().SetLocalPosition({0.f, 0.f, 20.f});
-    Sprite(sky, art::DriveSky(), {2.f * kCameraSize * 16.f / 9.f + 1.f, 2.f * kCameraSize + 1.f}, 0);
+    LayeredSprite(sky, art::DriveSky(), {2.f * kCameraSize * 16.f / 9.f + 1.f, 2.f * kCameraSize + 1.f}, 0);
     return camera.AddComponent<DriveCamera>();
 }
 
@@ -101,7 +85,7 @@ InfiniteTerrainAccomodator& BuildTerrain(const DriveContent& c) {
     for (int v = 0; v < 3; ++v) {
         for (int i = 0; i < kinds[v].count; ++i) {
             auto& item = GameObject::Create(std::string(kinds[v].name) + std::to_string(i), &items.transform());
-            Sprite(item, *kinds[v].look, {1.25f, 1.25f}, 3, 2);
+            LayeredSprite(item, *kinds[v].look, {1.25f, 1.25f}, 3, 2);
             auto& trigger = item.AddComponent<engine::CircleCollider2D>();
             trigger.SetRadius(0.8f);
             trigger.SetTrigger(true);
@@ -126,7 +110,7 @@ engine::Rigidbody2D& Tire(const char* name, Vec2 at, const DriveContent& c, bool
     auto& circle = go.AddComponent<engine::CircleCollider2D>();
     circle.SetRadius(c.wheelRadius);
     circle.SetFriction(c.tireFriction);
-    Sprite(go, art::DriveWheel(moto), {2.f * c.wheelRadius, 2.f * c.wheelRadius}, 3, 3);
+    LayeredSprite(go, art::DriveWheel(moto), {2.f * c.wheelRadius, 2.f * c.wheelRadius}, 3, 3);
     return rb;
 }
 
@@ -144,13 +128,13 @@ DriveCar& BuildVehicle(const DriveLook& look, const DriveContent& c) {
     box.SetSize({c.bodyWidth, c.bodyHeight});
     auto& bodyArt = GameObject::Create("Body", &body.transform());
     bodyArt.transform().SetLocalPosition({look.bodySpriteOffset.x, look.bodySpriteOffset.y, 0.f});
-    Sprite(bodyArt, *look.body, look.bodySpriteSize, 3, 1);
+    LayeredSprite(bodyArt, *look.body, look.bodySpriteSize, 3, 1);
 
     // Pofo at the wheel: its head is the roof.
     auto& pofo = GameObject::Create("Pofo", &body.transform());
     pofo.SetTag("Player");
     pofo.transform().SetLocalPosition({c.pofoX, c.pofoY, 0.f});
-    Sprite(pofo, art::PofoWhole(), {c.pofoSize, c.pofoSize}, 3, look.moto ? 2 : 0);
+    LayeredSprite(pofo, art::PofoWhole(), {c.pofoSize, c.pofoSize}, 3, look.moto ? 2 : 0);
     auto& head = pofo.AddComponent<engine::CircleCollider2D>();
     head.SetRadius(c.pofoSize * 0.34f);
     auto& roof = GameObject::Create("Roof", &pofo.transform());
@@ -163,7 +147,7 @@ DriveCar& BuildVehicle(const DriveLook& look, const DriveContent& c) {
     // Nitro: a flame out of the back and a trail of sparkles.
     auto& flame = GameObject::Create("NitroFlame", &body.transform());
     flame.transform().SetLocalPosition({-c.bodyWidth * 0.5f - 0.9f, -0.1f, 0.f});
-    Sprite(flame, art::DriveFlame(), {2.f, 1.f}, 3, 0);
+    LayeredSprite(flame, art::DriveFlame(), {2.f, 1.f}, 3, 0);
     flame.SetActive(false);
     auto& trail = GameObject::Create("NitroTrail", &body.transform());
     trail.transform().SetLocalPosition({-c.bodyWidth * 0.5f - 0.4f, -0.1f, 0.f});
@@ -217,7 +201,7 @@ InfinitePropChecking& BuildProps(const DriveContent& c, engine::Transform& playe
         const float h = heights[lookIndex];
         auto& art = GameObject::Create("Art", &prop.transform());
         art.transform().SetLocalPosition({0.f, h * 0.5f - 0.35f, 0.f});
-        Sprite(art, art::DriveProp(lookIndex), {h * 256.f / 500.f, h}, 1, i);
+        LayeredSprite(art, art::DriveProp(lookIndex), {h * 256.f / 500.f, h}, 1, i);
         checking.props.push_back(&prop.transform());
     }
     root.SetActive(true);

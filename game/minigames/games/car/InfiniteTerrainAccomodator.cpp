@@ -9,6 +9,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/framework/DificultyIncreasing.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/blocks/Collectables.h"
 #include "game/minigames/games/car/DriveArt.h"
 
@@ -52,7 +53,7 @@ void InfiniteTerrainAccomodator::Shape(int segment, float start) {
     while (int(chunks_[segment].size()) < count) {
         auto& chunk = engine::GameObject::Create("Ground", &go->transform());
         auto& sprite = chunk.AddComponent<engine::SpriteRenderer>();
-        sprite.drawing = std::shared_ptr<const engine::Drawing>(&art::DriveGround(), [](const engine::Drawing*) {});
+        sprite.drawing = ArtDrawing(art::DriveGround());
         sprite.sortingLayer = 2;
         chunks_[segment].push_back(&sprite);
     }

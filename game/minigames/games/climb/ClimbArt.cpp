@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -14,12 +15,8 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x3A6FD8)}, {0.6f, Color::Hex(0x8FC8FF)}, {1.f, Color::Hex(0xFFD8B0)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x3A6FD8)}, {0.6f, Color::Hex(0x8FC8FF)}, {1.f, Color::Hex(0xFFD8B0)}});
 }
 
 void Clouds(Canvas& c, const Material&, Vec2 area) {
@@ -67,21 +64,9 @@ void Blue(Canvas& c, const Material&, Vec2) { Slab(c, Color::Hex(0xB8EEFF), Colo
 
 }  // namespace
 
-const engine::Drawing& ClimbSky() {
-    static const engine::Drawing d{"climb/sky", {600.f, 1040.f}, Sky, kNoInputs};
-    return d;
-}
-const engine::Drawing& ClimbClouds() {
-    static const engine::Drawing d{"climb/clouds", {600.f, 1200.f}, Clouds, kNoInputs};
-    return d;
-}
-const engine::Drawing& ClimbGreen() {
-    static const engine::Drawing d{"climb/green", {140.f, 40.f}, Green, kNoInputs};
-    return d;
-}
-const engine::Drawing& ClimbBlue() {
-    static const engine::Drawing d{"climb/blue", {140.f, 40.f}, Blue, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(ClimbSky, "climb/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(ClimbClouds, "climb/clouds", 600.f, 1200.f, Clouds)
+POFO_MINIGAME_DRAWING(ClimbGreen, "climb/green", 140.f, 40.f, Green)
+POFO_MINIGAME_DRAWING(ClimbBlue, "climb/blue", 140.f, 40.f, Blue)
 
 }  // namespace pofo::art

@@ -2,22 +2,12 @@
 
 #include <cmath>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Inject.h"
-#include "game/minigames/framework/GameplayStats.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/climb/DoodleJumpController.h"
 #include "game/minigames/games/climb/Platform.h"
 #include "game/minigames/games/climb/PlatformSpawner.h"
 
 namespace pofo {
-
-void ClimbBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot climb [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot climb: POINTS must be 0 or more");
-}
 
 std::string ClimbBot::Describe() const {
     return "bot climb: climbs " + (points ? std::to_string(points) + " platforms" : std::string("until it stops"));
@@ -48,25 +38,11 @@ float ClimbBot::TargetX() {
     return best ? best->transform().position().x : me.x;
 }
 
-engine::Routine ClimbBot::Play() {
-    int held = 0;
-    for (;;) {
-        co_await engine::Wait::NextFrame();
-        DoodleJumpController* p = DoodleJumpController::instance;
-        int want = 0;
-        if (p && p->canMove && MinigameMenu::GameInputAllowed() &&
-            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
-            const float dx = TargetX() - p->transform().position().x;
-            want = dx > 0.15f ? 1 : dx < -0.15f ? -1 : 0;
-        }
-        if (want != held) {
-            if (held < 0) engine::InputInjector::ReleaseKey("left");
-            if (held > 0) engine::InputInjector::ReleaseKey("right");
-            if (want < 0) engine::InputInjector::PressKey("left");
-            if (want > 0) engine::InputInjector::PressKey("right");
-            held = want;
-        }
-    }
+int ClimbBot::Steer() {
+    DoodleJumpController* p = DoodleJumpController::instance;
+    if (!p || !p->canMove) return 0;
+    const float dx = TargetX() - p->transform().position().x;
+    return dx > 0.15f ? 1 : dx < -0.15f ? -1 : 0;
 }
 
 [[maybe_unused]] const bool botRegistered =

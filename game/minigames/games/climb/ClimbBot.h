@@ -6,13 +6,14 @@
 
 namespace pofo {
 
-class ClimbBot : public MinigameBot {
+class ClimbBot : public ArrowKeyBot {
 public:
-    int points = 0;
-    void Configure(const Args& args) override;
+    ClimbBot() : ArrowKeyBot("climb") {}
     std::string Describe() const override;
-    engine::Routine Play() override;
     static float TargetX();
+
+protected:
+    int Steer() override;
 };
 
 }  // namespace pofo

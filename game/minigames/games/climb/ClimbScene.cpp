@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
@@ -24,6 +23,7 @@
 #include "game/minigames/games/climb/Platform.h"
 #include "game/minigames/games/climb/PlatformSpawner.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
 namespace pofo {
@@ -115,9 +115,7 @@ void BuildClimbWorld(engine::Scene&) {
 
     DoodleJumpController* p = &player;
     MinigameScreenOptions options;
-    options.powerups = {{"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     // Bouncing in place never ends by itself: the bar clock ends an idle game, and each new
     // platform gives a second back.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -14,12 +15,8 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0x1A1040)}, {0.55f, Color::Hex(0x33206B)}, {1.f, Color::Hex(0x5B2C83)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x1A1040)}, {0.55f, Color::Hex(0x33206B)}, {1.f, Color::Hex(0x5B2C83)}});
     // A city skyline glowing along the bottom.
     std::mt19937 rng(26);
     std::uniform_real_distribution<float> u(0.f, 1.f);
@@ -57,14 +54,8 @@ void Board(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& CrashBackdrop() {
-    static const engine::Drawing d{"crash/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(CrashBackdrop, "crash/backdrop", 0.f, 0.f, Backdrop)
 
-const engine::Drawing& CrashBoard() {
-    static const engine::Drawing d{"crash/board", {0.f, 0.f}, Board, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(CrashBoard, "crash/board", 0.f, 0.f, Board)
 
 }  // namespace pofo::art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -14,15 +15,16 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
 constexpr Color kCyan = Color::Hex(0x38F0FF);
 constexpr Color kPink = Color::Hex(0xFF3FB4);
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x0B0624)}, {0.45f, Color::Hex(0x2A0E52)}, {0.62f, Color::Hex(0x7A1E78)},
-                          {0.66f, Color::Hex(0x1A0A3A)}, {1.f, Color::Hex(0x090318)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x0B0624)},
+                  {0.45f, Color::Hex(0x2A0E52)},
+                  {0.62f, Color::Hex(0x7A1E78)},
+                  {0.66f, Color::Hex(0x1A0A3A)},
+                  {1.f, Color::Hex(0x090318)}});
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 60; ++i)
@@ -108,17 +110,11 @@ void Board(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-#define POFO_CYBER_DRAWING(Name, key, w, h, fn)                                  \
-    const engine::Drawing& Name() {                                              \
-        static const engine::Drawing d{key, {w, h}, fn, kNoInputs};              \
-        return d;                                                                \
-    }
-
-POFO_CYBER_DRAWING(CyberSky, "cyber/sky", 600.f, 1040.f, Sky)
-POFO_CYBER_DRAWING(CyberSkyline, "cyber/skyline", 600.f, 500.f, Skyline)
-POFO_CYBER_DRAWING(CyberRail, "cyber/rail", 600.f, 40.f, Rail)
-POFO_CYBER_DRAWING(CyberDrone, "cyber/drone", 100.f, 100.f, Drone)
-POFO_CYBER_DRAWING(CyberVisor, "cyber/visor", 120.f, 50.f, Visor)
-POFO_CYBER_DRAWING(CyberBoard, "cyber/board", 120.f, 40.f, Board)
+POFO_MINIGAME_DRAWING(CyberSky, "cyber/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(CyberSkyline, "cyber/skyline", 600.f, 500.f, Skyline)
+POFO_MINIGAME_DRAWING(CyberRail, "cyber/rail", 600.f, 40.f, Rail)
+POFO_MINIGAME_DRAWING(CyberDrone, "cyber/drone", 100.f, 100.f, Drone)
+POFO_MINIGAME_DRAWING(CyberVisor, "cyber/visor", 120.f, 50.f, Visor)
+POFO_MINIGAME_DRAWING(CyberBoard, "cyber/board", 120.f, 40.f, Board)
 
 }  // namespace pofo::art

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/cyber/CyberRunner.h"
 #include "game/minigames/games/cyber/CyberSpawner.h"
@@ -14,9 +12,7 @@
 namespace pofo {
 
 void CyberBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot cyber [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot cyber: POINTS must be 0 or more");
+    points = CountArg(args, "cyber", "POINTS");
 }
 
 std::string CyberBot::Describe() const {
@@ -32,7 +28,7 @@ engine::Routine CyberBot::Play() {
         CyberSpawner* spawner = CyberSpawner::instance;
         if (!runner || !spawner || !runner->canMove || runner->dead() || !MinigameMenu::GameInputAllowed()) continue;
         if (!runner->FinishedTransition) continue;
-        if (points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points) continue;
+        if (ScoreReached(points)) continue;
         const int lane = runner->currentLane, lanes = int(runner->lanes.size());
         auto clearance = [runner, spawner](int i) { return spawner->Clearance(runner->lanes[size_t(i)]->position().y); };
         if (clearance(lane) > reach) continue;

@@ -9,9 +9,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
@@ -22,6 +19,7 @@
 #include "game/minigames/games/cyber/CyberSpawner.h"
 #include "game/minigames/games/tapkit/PassGate.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
@@ -124,10 +122,7 @@ void BuildCyberWorld(engine::Scene&) {
     engine::Camera& camera = WorldCamera(5.f, engine::Color::Hex(0x1A0A3A));
     GameObject::Create("Swipes").AddComponent<SwipeYInput>().swipeSensitivity = tuning.swipeSensitivity;
     CyberRunner& runner = BuildRunner(tuning);
-    auto& follow = camera.gameObject().AddComponent<BasicFollow>();
-    follow.target = &runner.transform();
-    follow.axes = BasicFollow::Axes::X;
-    follow.offset = {1.6f, 0, 0};
+    FollowX(camera.gameObject(), runner.transform(), 1.6f);
     BuildCity(camera);
 
     GameObject& spawnerObject = GameObject::Create("DroneSpawner");
@@ -141,25 +136,11 @@ void BuildCyberWorld(engine::Scene&) {
     spawner.spawnInterval = tuning.spawnInterval;
     spawnerObject.SetActive(true);
 
-    CyberRunner* r = &runner;
     MinigameScreenOptions options;
-    options.powerups = {{"ESCUDO", &art::ShieldPowerupIcon(), [r] { r->Shield(); }},
-                        {"CAMARA LENTA", &art::SlowPowerupIcon(), [r] { r->SlowMo(); }},
-                        {"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {ShieldOffer(runner), SlowMoOffer(runner), DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
-    CyberSpawner* s = &spawner;
-    screens.menu->onPlay.AddListener([r, s] {
-        r->StartMoving();
-        s->StartSpawning();
-    });
     // A paid revive clears the drones and runs on in the same lane.
-    screens.gameOver->onRevive.AddListener([r, s] {
-        s->itemPool.ReturnAllItemsToPool();
-        r->Revive();
-        s->StartSpawning();
-    });
+    RunWithObstacles(screens, runner, spawner);
 }
 
 [[maybe_unused]] const bool registered =

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -25,7 +26,7 @@ struct Rng {
 Color Pick(Rng& r, const std::vector<Color>& colors) { return colors[size_t(r(0.f, 0.999f) * float(colors.size()))]; }
 
 void Ground(Canvas& c, Vec2 area, Color top, Color bottom) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, top, bottom));
+    FillDownward(c, area, {{0.f, top}, {1.f, bottom}});
 }
 
 // A glossy round sweet with a highlight, the kind of blob the picture hides among.
@@ -177,14 +178,8 @@ std::vector<const engine::Drawing*> FindBackgrounds() {
     return {&candy, &garden, &toys, &confetti};
 }
 
-const engine::Drawing& FindTopBar() {
-    static const engine::Drawing d{"find/topbar", {0.f, 0.f}, TopBar, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(FindTopBar, "find/topbar", 0.f, 0.f, TopBar)
 
-const engine::Drawing& FindViewfinder() {
-    static const engine::Drawing d{"find/viewfinder", {0.f, 0.f}, Viewfinder, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(FindViewfinder, "find/viewfinder", 0.f, 0.f, Viewfinder)
 
 }  // namespace pofo::art

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -14,8 +15,6 @@ using engine::Paint;
 using engine::Path;
 
 namespace {
-
-const std::vector<engine::DrawingInput> kNoInputs;
 
 Path Cloud(Vec2 at, float s) {
     Path p;
@@ -27,10 +26,11 @@ Path Cloud(Vec2 at, float s) {
 }
 
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y},
-                         {{0.f, Color::Hex(0x3FA9F5)}, {0.55f, Color::Hex(0x8FD3FF)}, {0.85f, Color::Hex(0xCFF0FF)},
-                          {1.f, Color::Hex(0xFFF2D6)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x3FA9F5)},
+                  {0.55f, Color::Hex(0x8FD3FF)},
+                  {0.85f, Color::Hex(0xCFF0FF)},
+                  {1.f, Color::Hex(0xFFF2D6)}});
     // A warm sun with a soft halo.
     c.Fill(Path::Circle({450, 210}, 150), Paint::Radial({450, 210}, 150, Color::Hex(0xFFF6C8, 0.8f), Color::Hex(0xFFF6C8, 0.f)));
     c.Fill(Path::Circle({450, 210}, 62), Paint::Linear({0, 150}, {0, 272}, Color::Hex(0xFFF8D8), Color::Hex(0xFFD66B)));
@@ -119,25 +119,10 @@ void Wing(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& FlappySky() {
-    static const engine::Drawing d{"flappy/sky", {600.f, 1040.f}, Sky, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyHills() {
-    static const engine::Drawing d{"flappy/hills", {604.f, 320.f}, Hills, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyGround() {
-    static const engine::Drawing d{"flappy/ground", {604.f, 140.f}, Ground, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyPipe() {
-    static const engine::Drawing d{"flappy/pipe", {140.f, 1200.f}, Pipe, kNoInputs};
-    return d;
-}
-const engine::Drawing& FlappyWing() {
-    static const engine::Drawing d{"flappy/wing", {70.f, 50.f}, Wing, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(FlappySky, "flappy/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(FlappyHills, "flappy/hills", 604.f, 320.f, Hills)
+POFO_MINIGAME_DRAWING(FlappyGround, "flappy/ground", 604.f, 140.f, Ground)
+POFO_MINIGAME_DRAWING(FlappyPipe, "flappy/pipe", 140.f, 1200.f, Pipe)
+POFO_MINIGAME_DRAWING(FlappyWing, "flappy/wing", 70.f, 50.f, Wing)
 
 }  // namespace pofo::art

@@ -1,11 +1,9 @@
 #include "game/minigames/games/flappy/FlappyBot.h"
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Inject.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/flappy/FlappyController.h"
 #include "game/minigames/games/flappy/FlappySpawner.h"
@@ -16,9 +14,7 @@ constexpr int kFinger = 7;
 }
 
 void FlappyBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot flappy [PIPES]");
-    if (!args.empty()) pipes = engine::ParseIntArg(args[0]);
-    if (pipes < 0) throw engine::ConsoleError("bot flappy: PIPES must be 0 or more");
+    pipes = CountArg(args, "flappy", "PIPES");
 }
 
 std::string FlappyBot::Describe() const {
@@ -32,7 +28,7 @@ engine::Routine FlappyBot::Play() {
         co_await engine::Wait::NextFrame();
         FlappyController* bird = FlappyController::instance;
         if (!bird || !bird->canMove || bird->dead() || !MinigameMenu::GameInputAllowed()) continue;
-        if (pipes > 0 && GameplayStats::instance && GameplayStats::instance->score >= pipes) continue;
+        if (ScoreReached(pipes)) continue;
         const float y = bird->transform().position().y;
         const float vy = bird->rb ? bird->rb->velocity().y : 0.f;
         float target = 0.6f;

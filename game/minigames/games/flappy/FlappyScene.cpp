@@ -10,19 +10,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
-#include "game/minigames/framework/blocks/Decorations.h"
 #include "game/minigames/games/flappy/FlappyArt.h"
 #include "game/minigames/games/flappy/FlappyController.h"
 #include "game/minigames/games/flappy/FlappySpawner.h"
 #include "game/minigames/games/flappy/FlappyWings.h"
 #include "game/minigames/games/tapkit/PassGate.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
@@ -131,19 +128,14 @@ void BuildFlappyWorld(engine::Scene&) {
     const FlappyTuning tuning = LoadFlappyTuning();
     engine::Camera& camera = WorldCamera(5.f, engine::Color::Hex(0x8FD3FF));
     FlappyController& bird = BuildBird(tuning);
-    auto& follow = camera.gameObject().AddComponent<BasicFollow>();
-    follow.target = &bird.transform();
-    follow.axes = BasicFollow::Axes::X;
-    follow.offset = {1.2f, 0, 0};
+    FollowX(camera.gameObject(), bird.transform(), 1.2f);
     BuildScenery(camera);
 
     GameObject& floor = GameObject::Create("Floor");
     floor.SetTag("Enemy");
     floor.transform().SetPosition({0, kGroundTop - 1.f, 0});
     floor.AddComponent<engine::BoxCollider2D>().SetSize({40.f, 2.f});
-    auto& floorFollow = floor.AddComponent<BasicFollow>();
-    floorFollow.target = &bird.transform();
-    floorFollow.axes = BasicFollow::Axes::X;
+    FollowX(floor, bird.transform());
 
     GameObject& spawnerObject = GameObject::Create("PipeSpawner");
     spawnerObject.SetActive(false);
@@ -157,28 +149,13 @@ void BuildFlappyWorld(engine::Scene&) {
     spawner.offsetFromPlayer = 6.f;
     spawnerObject.SetActive(true);
 
-    FlappyController* b = &bird;
     MinigameScreenOptions options;
-    options.powerups = {{"ESCUDO", &art::ShieldPowerupIcon(), [b] { b->Shield(); }},
-                        {"MINI", &art::MiniPowerupIcon(), [b] { b->Mini(); }},
-                        {"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {ShieldOffer(bird), MiniOffer(bird), DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     bird.tapToStartText = &TapHint(*screens.playfield, "TOCA PARA VOLAR!");
     bird.tapToStartText->SetActive(false);
-
-    FlappySpawner* s = &spawner;
-    screens.menu->onPlay.AddListener([b, s] {
-        b->StartMoving();
-        s->StartSpawning();
-    });
     // A paid revive clears the pipes and starts the flight again from the start height.
-    screens.gameOver->onRevive.AddListener([b, s] {
-        s->itemPool.ReturnAllItemsToPool();
-        b->Revive();
-        s->StartSpawning();
-    });
+    RunWithObstacles(screens, bird, spawner);
 }
 
 [[maybe_unused]] const bool registered =

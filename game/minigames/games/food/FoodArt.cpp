@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -13,11 +14,9 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Kitchen(Canvas& c, const Material&, Vec2 area) {
     // Warm wall with soft stripes, a window with sky, a counter along the bottom.
-    c.Fill(Path::Rect({0, 0, area.x, area.y}), Paint::Linear({0, 0}, {0, area.y}, Color::Hex(0xFFE9C7), Color::Hex(0xFFD29A)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xFFE9C7)}, {1.f, Color::Hex(0xFFD29A)}});
     for (float x = 0; x < area.x; x += 60) c.Fill(Path::Rect({x, 0, 30, area.y}), Color::Hex(0xFFFFFF, 0.12f));
     const engine::RectF win{140, 170, 320, 260};
     c.Shadow(Path::RoundedRect(win, 24), Color::Hex(0x8A5A2A, 0.3f), 10.f, {0, 8});
@@ -134,23 +133,17 @@ void Poison(Canvas& c, const Material&, Vec2) {
     c.Fill(Path::Circle({55, 61}, 3.5f), Color::Hex(0x2E2545));
 }
 
-#define POFO_FOOD_DRAWING(Name, key, w, h, fn)                                   \
-    const engine::Drawing& Name() {                                              \
-        static const engine::Drawing d{key, {w, h}, fn, kNoInputs};              \
-        return d;                                                                \
-    }
-
-POFO_FOOD_DRAWING(AppleArt, "food/apple", 100.f, 100.f, Apple)
-POFO_FOOD_DRAWING(DonutArt, "food/donut", 100.f, 100.f, Donut)
-POFO_FOOD_DRAWING(CupcakeArt, "food/cupcake", 100.f, 100.f, Cupcake)
-POFO_FOOD_DRAWING(MelonArt, "food/melon", 100.f, 100.f, Melon)
-POFO_FOOD_DRAWING(BombArt, "food/bomb", 100.f, 100.f, Bomb)
-POFO_FOOD_DRAWING(PoisonArt, "food/poison", 100.f, 100.f, Poison)
+POFO_MINIGAME_DRAWING(AppleArt, "food/apple", 100.f, 100.f, Apple)
+POFO_MINIGAME_DRAWING(DonutArt, "food/donut", 100.f, 100.f, Donut)
+POFO_MINIGAME_DRAWING(CupcakeArt, "food/cupcake", 100.f, 100.f, Cupcake)
+POFO_MINIGAME_DRAWING(MelonArt, "food/melon", 100.f, 100.f, Melon)
+POFO_MINIGAME_DRAWING(BombArt, "food/bomb", 100.f, 100.f, Bomb)
+POFO_MINIGAME_DRAWING(PoisonArt, "food/poison", 100.f, 100.f, Poison)
 
 }  // namespace
 
-POFO_FOOD_DRAWING(FoodKitchen, "food/kitchen", 600.f, 1040.f, Kitchen)
-POFO_FOOD_DRAWING(FoodHeart, "food/heart", 100.f, 90.f, Heart)
+POFO_MINIGAME_DRAWING(FoodKitchen, "food/kitchen", 600.f, 1040.f, Kitchen)
+POFO_MINIGAME_DRAWING(FoodHeart, "food/heart", 100.f, 90.f, Heart)
 
 const std::vector<const engine::Drawing*>& GoodFoods() {
     static const std::vector<const engine::Drawing*> foods{&AppleArt(), &DonutArt(), &CupcakeArt(), &MelonArt()};

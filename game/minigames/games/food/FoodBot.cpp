@@ -2,11 +2,7 @@
 
 #include <cmath>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Inject.h"
-#include "game/minigames/framework/GameplayStats.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/blocks/PlayerMoveHorizontal.h"
 #include "game/minigames/games/food/FoodDrop.h"
 #include "game/minigames/games/food/FoodSpawner.h"
@@ -23,12 +19,6 @@ float TimeToReach(const FoodDrop& item, float pofoY) {
 }
 
 }  // namespace
-
-void FoodBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot food [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot food: POINTS must be 0 or more");
-}
 
 std::string FoodBot::Describe() const {
     return "bot food: catches " + (points ? std::to_string(points) + " treats" : std::string("treats until it stops"));
@@ -72,27 +62,13 @@ float FoodBot::TargetX() {
     return target;
 }
 
-engine::Routine FoodBot::Play() {
-    int held = 0;  // -1 left, +1 right
-    for (;;) {
-        co_await engine::Wait::NextFrame();
-        PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
-        int want = 0;
-        if (pofo && pofo->canMove && MinigameMenu::GameInputAllowed() &&
-            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
-            const float dx = TargetX() - pofo->transform().position().x;
-            // Ease off early: the axis needs a moment to come back to rest.
-            const float brake = std::abs(pofo->movement) * 0.06f + 0.12f;
-            want = dx > brake ? 1 : dx < -brake ? -1 : 0;
-        }
-        if (want != held) {
-            if (held < 0) engine::InputInjector::ReleaseKey("left");
-            if (held > 0) engine::InputInjector::ReleaseKey("right");
-            if (want < 0) engine::InputInjector::PressKey("left");
-            if (want > 0) engine::InputInjector::PressKey("right");
-            held = want;
-        }
-    }
+int FoodBot::Steer() {
+    PlayerMoveHorizontal* pofo = PlayerMoveHorizontal::instance;
+    if (!pofo || !pofo->canMove) return 0;
+    const float dx = TargetX() - pofo->transform().position().x;
+    // Ease off early: the axis needs a moment to come back to rest.
+    const float brake = std::abs(pofo->movement) * 0.06f + 0.12f;
+    return dx > brake ? 1 : dx < -brake ? -1 : 0;
 }
 
 [[maybe_unused]] const bool botRegistered =

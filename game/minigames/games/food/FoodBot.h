@@ -6,14 +6,15 @@
 
 namespace pofo {
 
-class FoodBot : public MinigameBot {
+class FoodBot : public ArrowKeyBot {
 public:
-    int points = 0;
-    void Configure(const Args& args) override;
+    FoodBot() : ArrowKeyBot("food") {}
     std::string Describe() const override;
-    engine::Routine Play() override;
     // Where Pofo should be now (tests read it).
     static float TargetX();
+
+protected:
+    int Steer() override;
 };
 
 }  // namespace pofo

@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/PofoArt.h"
 #include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
@@ -29,6 +28,7 @@
 #include "game/minigames/games/food/FoodDrop.h"
 #include "game/minigames/games/food/FoodSpawner.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 #include "game/ui/UiKit.h"
@@ -150,10 +150,7 @@ void BuildFoodWorld(engine::Scene&) {
 
     PlayerMoveHorizontal* p = &pofo;
     MinigameScreenOptions options;
-    options.powerups = {{"ESCUDO", &art::ShieldPowerupIcon(), [p] { p->Shield(); }},
-                        {"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {ShieldOffer(pofo), DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     LifeBar* hearts = &BuildHearts(*screens.gameplayPanel);
     FoodSpawner* s = &spawner;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/art/ShirtArt.h"
 
 namespace pofo::art {
 
@@ -18,24 +19,7 @@ namespace {
 
 const std::vector<engine::DrawingInput> kNoInputs;
 
-// Per team: three colours of its flag (top to bottom or left to right) and its shirt.
-struct TeamLook {
-    Color a, b, c;
-    bool vertical;  // bands side by side
-};
-const TeamLook kTeams[9] = {
-    {Color::Hex(0xFFFFFF), Color::Hex(0xFFFFFF), Color::Hex(0xFFFFFF), false},
-    {Color::Hex(0x8E5CFF), Color::Hex(0xFFFFFF), Color::Hex(0x8E5CFF), false},  // PofoFC
-    {Color::Hex(0x74ACDF), Color::Hex(0xFFFFFF), Color::Hex(0x74ACDF), false},  // Argentina
-    {Color::Hex(0x103F99), Color::Hex(0xFFD200), Color::Hex(0x103F99), false},  // Boca
-    {Color::Hex(0x006847), Color::Hex(0xFFFFFF), Color::Hex(0xCE1126), true},   // Mexico
-    {Color::Hex(0xFFFFFF), Color::Hex(0xFFFFFF), Color::Hex(0xD52B1E), false},  // Chile
-    {Color::Hex(0xC60B1E), Color::Hex(0xFFC400), Color::Hex(0xC60B1E), false},  // Spain
-    {Color::Hex(0xFCD116), Color::Hex(0x003893), Color::Hex(0xCE1126), false},  // Colombia
-    {Color::Hex(0xFFFFFF), Color::Hex(0xE30613), Color::Hex(0xFFFFFF), false},  // River Plate
-};
-
-const TeamLook& Look(int team) { return kTeams[team >= 1 && team <= 8 ? team : 0]; }
+const TeamColors& Look(int team) { return TeamColorsOf(team); }
 
 void Stadium(Canvas& c, const Material&, Vec2) {
     const float w = 1920.f, h = 1080.f;
@@ -102,44 +86,9 @@ void Ball(Canvas& c, const Material&, Vec2) {
     Gloss(c, {44.f, 36.f}, {18.f, 9.f}, -30.f, 0.7f);
 }
 
-Path ShirtShape() {
-    Path p;
-    p.MoveTo({70.f, 10.f}).LineTo({100.f, 24.f}).LineTo({130.f, 10.f}).LineTo({180.f, 36.f}).LineTo({168.f, 78.f});
-    p.LineTo({148.f, 70.f}).LineTo({150.f, 150.f}).LineTo({50.f, 150.f}).LineTo({52.f, 70.f}).LineTo({32.f, 78.f});
-    p.LineTo({20.f, 36.f}).Close();
-    return p;
-}
-
-template <int Team>
-void Shirt(Canvas& c, const Material&, Vec2) {
-    const TeamLook& t = Look(Team);
-    Path shape = ShirtShape();
-    c.Shadow(shape, Color{0.f, 0.f, 0.f, 0.25f}, 6.f, {0.f, 4.f});
-    c.Fill(shape, t.a);
-    c.PushClip(shape);
-    if (Team == 8) {  // the sash
-        c.Fill(Path::Polygon({{20.f, 40.f}, {60.f, 20.f}, {180.f, 130.f}, {150.f, 160.f}}), t.b);
-    } else if (t.vertical) {
-        c.Fill(Path::Rect({83.f, 0.f, 34.f, 160.f}), t.b);
-        c.Fill(Path::Rect({117.f, 0.f, 70.f, 160.f}), t.c);
-    } else if (Team == 3 || Team == 6) {
-        c.Fill(Path::Rect({0.f, 64.f, 200.f, 36.f}), t.b);
-    } else if (Team == 2 || Team == 1) {
-        for (float x = 38.f; x < 180.f; x += 36.f) c.Fill(Path::Rect({x, 0.f, 16.f, 160.f}), t.b);
-    } else if (Team == 5) {
-        c.Fill(Path::Rect({0.f, 110.f, 200.f, 50.f}), t.c);
-    } else if (Team == 7) {
-        c.Fill(Path::Rect({0.f, 118.f, 200.f, 42.f}), t.b);
-    }
-    c.Fill(Path::Rect({0.f, 0.f, 200.f, 160.f}), Paint::Linear({0.f, 0.f}, {200.f, 0.f}, {{0.f, Color{0.f, 0.f, 0.f, 0.15f}}, {0.4f, Color{1.f, 1.f, 1.f, 0.12f}}, {1.f, Color{0.f, 0.f, 0.f, 0.18f}}}));
-    c.PopClip();
-    c.Stroke(shape, 5.f, palette::Ink);
-    c.Stroke(Path().MoveTo({70.f, 10.f}).QuadTo({100.f, 40.f}, {130.f, 10.f}), 5.f, palette::Ink);
-}
-
 template <int Team>
 void Flag(Canvas& c, const Material&, Vec2) {
-    const TeamLook& t = Look(Team);
+    const TeamColors& t = Look(Team);
     Path cloth = Path::RoundedRect({8.f, 8.f, 224.f, 144.f}, 14.f);
     c.Shadow(cloth, Color{0.f, 0.f, 0.f, 0.3f}, 8.f, {0.f, 5.f});
     c.PushClip(cloth);
@@ -229,9 +178,11 @@ const engine::Drawing& FutbolCup(int kind) {
             {#kind "6", size, fn<6>, kNoInputs}, {#kind "7", size, fn<7>, kNoInputs}, {#kind "8", size, fn<8>, kNoInputs}}; \
         return d[team >= 1 && team <= 8 ? team : 0];                                                             \
     }
-POFO_TEAM_DRAWINGS(FutbolShirt, Shirt, (Vec2{200.f, 160.f}))
 POFO_TEAM_DRAWINGS(FutbolFlag, Flag, (Vec2{240.f, 160.f}))
 #undef POFO_TEAM_DRAWINGS
+
+// The team shirts are shared with the wardrobe, so a team looks the same at home.
+const engine::Drawing& FutbolShirt(int team) { return TeamShirtIcon(team); }
 
 const engine::Drawing& FutbolStadium() {
     static const engine::Drawing d{"futbol/stadium", {1920.f, 1080.f}, Stadium, kNoInputs};

@@ -32,7 +32,7 @@
 #include "game/minigames/games/futbol/FutbolTournamentView.h"
 #include "game/minigames/games/futbol/TournamentManager.h"
 #include "game/minigames/games/futbol/FutbolScene.h"
-#include "game/minigames/games/futbol/FutbolTeam.h"
+#include "game/core/FutbolTeam.h"
 #include "game/minigames/games/futbol/GameTeamShirt.h"
 #include "game/minigames/games/futbol/Porteria.h"
 #include "game/minigames/games/futbol/SoccerBall.h"

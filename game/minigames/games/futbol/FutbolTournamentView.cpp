@@ -123,7 +123,7 @@ void RegisterTournamentConsole() {
         }
         const TournamentMatch& m = t->match;
         const bool intro = t->intro && t->intro->activeInHierarchy();
-        return "stage=" + std::to_string(m.currentMatch) + " rival=" + std::to_string(t->draw.currentTeam) +
+        return "stage=" + std::to_string(m.currentMatch) + " rival=" + std::to_string(int(t->draw.currentTeam)) +
                " played=" + std::to_string(t->draw.alreadyPlayedTeams.size()) + " score=" + std::to_string(m.pPoints) + "-" +
                std::to_string(m.ePoints) + " running=" + std::to_string(m.timerRunning ? 1 : 0) +
                " golden=" + std::to_string(m.goldenGoal ? 1 : 0) + " decided=" + std::to_string(m.decided ? 1 : 0) +

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/minigames/games/futbol/FutbolTeam.h"
+#include "game/core/FutbolTeam.h"
 
 namespace engine {
 class SpriteRenderer;

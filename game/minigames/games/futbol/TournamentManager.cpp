@@ -13,7 +13,7 @@
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameSongs.h"
 #include "game/minigames/games/futbol/FutbolArt.h"
-#include "game/minigames/games/futbol/FutbolTeam.h"
+#include "game/core/FutbolTeam.h"
 #include "game/minigames/games/futbol/GameTeamShirt.h"
 #include "game/minigames/games/futbol/SoccerBall.h"
 #include "game/minigames/games/futbol/SoccerController.h"
@@ -60,13 +60,13 @@ void TournamentManager::OnDestroy() {
 void TournamentManager::Begin() {
     const FutbolTeam pet = FutbolTeams::Saved();
     const std::function<float()> r = random ? random : [] { return engine::Random::value(); };
-    if (enemyShirt) enemyShirt->Wear(FutbolTeam(draw.GetRandomTeam(int(pet), r)));
+    if (enemyShirt) enemyShirt->Wear(draw.GetRandomTeam(pet, r));
     SetMatch();
 }
 
 void TournamentManager::SetMatch() {
     const FutbolTeam pet = playerShirt ? playerShirt->GetTeam() : FutbolTeams::Saved();
-    const FutbolTeam rival = enemyShirt ? enemyShirt->GetTeam() : FutbolTeam(draw.currentTeam);
+    const FutbolTeam rival = enemyShirt ? enemyShirt->GetTeam() : draw.currentTeam;
     Set(matchClasification, Upper(TournamentStages::Name(match.currentMatch)));
     Set(playerName, FutbolTeams::Label(pet));
     Set(enemyName, FutbolTeams::Label(rival));
@@ -122,7 +122,7 @@ void TournamentManager::ShowClock() {
 
 void TournamentManager::ShowPoints() {
     const FutbolTeam pet = playerShirt ? playerShirt->GetTeam() : FutbolTeams::Saved();
-    const FutbolTeam rival = enemyShirt ? enemyShirt->GetTeam() : FutbolTeam(draw.currentTeam);
+    const FutbolTeam rival = enemyShirt ? enemyShirt->GetTeam() : draw.currentTeam;
     Set(playerPointsText, FutbolTeams::Label(pet) + ":\n" + std::to_string(match.pPoints));
     Set(enemyPointsText, FutbolTeams::Label(rival) + ":\n" + std::to_string(match.ePoints));
 }
@@ -194,8 +194,8 @@ void TournamentManager::AskNextMatch() {
 
 void TournamentManager::StartNextMatch() {
     const std::function<float()> r = random ? random : [] { return engine::Random::value(); };
-    const int rival = draw.GenerateTeam(int(FutbolTeams::Saved()), r);
-    if (enemyShirt && rival != 0) enemyShirt->Wear(FutbolTeam(rival));
+    const FutbolTeam rival = draw.GenerateTeam(FutbolTeams::Saved(), r);
+    if (enemyShirt && rival != FutbolTeam::Undefined) enemyShirt->Wear(rival);
     match.NextMatch();
     SetMatch();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 #include "game/minigames/games/helix/HelixPlatform.h"
 
 namespace pofo::art {
@@ -76,8 +77,7 @@ void RingFront(Canvas& c, const Material& m, Vec2) { Ring(c, m, true); }
 
 void Backdrop(Canvas& c, const Material& m, Vec2 area) {
     const Color base = m.GetColor("_Color", Color::Hex(0x4FC3F7));
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y}, Shade(base, 0.55f), Shade(base, 0.15f)));
+    FillDownward(c, area, {{0.f, Shade(base, 0.55f)}, {1.f, Shade(base, 0.15f)}});
     std::mt19937 rng(9);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 16; ++i) {

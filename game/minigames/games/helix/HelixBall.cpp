@@ -4,12 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/minigames/framework/DificultyIncreasing.h"
 #include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
-#include "game/minigames/framework/MinigameShake.h"
-#include "game/minigames/framework/PreviewPowerup.h"
 #include "game/minigames/framework/TimeToGameOverBar.h"
 #include "game/minigames/games/helix/HelixPlatform.h"
 #include "game/minigames/games/helix/HelixPlatformSp.h"
@@ -22,44 +19,19 @@ void Sound(const char* name) {
 }
 }  // namespace
 
-void HelixBall::Awake() { instance = this; }
+void HelixBall::Awake() {
+    ArcadePlayer::Awake();
+    instance = this;
+}
 
 void HelixBall::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void HelixBall::StartMoving() {
-    canMove = true;
-    dead_ = false;
-    if (pofoAppereance) pofoAppereance->SetActive(true);
-    if (explosionEffect) explosionEffect->SetActive(false);
-}
-
-void HelixBall::Shield() {
-    hasShield = true;
-    if (shieldEffect) shieldEffect->SetActive(true);
-}
-
-void HelixBall::DropShield() {
-    hasShield = false;
-    if (shieldEffect) shieldEffect->SetActive(false);
-    if (PreviewPowerup::instance) PreviewPowerup::instance->SetIcon(nullptr);
-    MinigameShake::Explosion();
-    Sound("boost");
-}
-
 void HelixBall::Die() {
     if (dead_) return;
-    dead_ = true;
-    canMove = false;
     velocity = 0;
-    if (pofoAppereance) pofoAppereance->SetActive(false);
-    Sound("ExplosionSound");
-    if (explosionEffect) {
-        explosionEffect->transform().SetPosition(transform().position());
-        explosionEffect->SetActive(true);
-        if (auto* ps = explosionEffect->GetComponent<engine::ParticleSystem>()) ps->Play();
-    }
+    Explode(true);
     MinigameMenu::GameOver();
 }
 
@@ -81,7 +53,7 @@ void HelixBall::Land(HelixPlatform& ring) {
             break;
         case PieceType::Deadly:
             if (hasShield) {
-                DropShield();
+                DeactivateShield();
                 ring.Despawn();
             } else {
                 engine::Vec3 p = transform().position();

@@ -2,18 +2,14 @@
 // Pofo as the bouncing ball of Helix Pofo, in front of the tower: it falls, bounces on safe
 // pieces, dies on deadly ones and scores once for each ring it falls through (every tenth
 // point speeds the game up).
-#include "engine/core/Component.h"
-
-namespace engine {
-class GameObject;
-}
+#include "game/minigames/framework/blocks/ArcadePlayer.h"
 
 namespace pofo {
 
 class HelixPlatform;
 class TimeToGameOverBar;
 
-class HelixBall : public engine::Component {
+class HelixBall : public ArcadePlayer {
 public:
     static inline HelixBall* instance = nullptr;
     static constexpr float kRadius = 0.3f;
@@ -22,21 +18,13 @@ public:
     float gravity = -20.f;
     float maxFallSpeed = 9.f;  // through a run of holes it falls no faster than this
     bool hasSlowMo = false;
-    bool hasShield = false;
-    bool canMove = false;
     HelixPlatform* currentPlatform = nullptr;  // the last ring it touched
     float velocity = 0.f;
-    engine::GameObject* pofoAppereance = nullptr;
-    engine::GameObject* shieldEffect = nullptr;
-    engine::GameObject* explosionEffect = nullptr;
     TimeToGameOverBar* timeBar = nullptr;  // a ring passed adds a second to it
     float lowestRingY = -1e9f;  // the spawner keeps it; falling this far below it is a loss
 
-    void StartMoving();
     void SlowMo() { hasSlowMo = true; }
-    void Shield();
     void Die();
-    bool dead() const { return dead_; }
     // After a paid revive: 2 above where it was, on its last ring made plain.
     void Revive();
 
@@ -47,8 +35,6 @@ public:
 
 private:
     void Land(HelixPlatform& ring);
-    void DropShield();
-    bool dead_ = false;
 };
 
 }  // namespace pofo

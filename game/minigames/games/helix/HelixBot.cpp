@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Inject.h"
 #include "engine/input/Screen.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/helix/HelixBall.h"
 #include "game/minigames/games/helix/HelixJumpController.h"
@@ -25,9 +22,7 @@ float Signed(float degrees) {
 }  // namespace
 
 void HelixBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot helix [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot helix: POINTS must be 0 or more");
+    points = CountArg(args, "helix", "POINTS");
 }
 
 std::string HelixBot::Describe() const {
@@ -61,7 +56,7 @@ engine::Routine HelixBot::Play() {
         co_await engine::Wait::NextFrame();
         HelixBall* ball = HelixBall::instance;
         if (!ball || !ball->canMove || ball->dead() || !MinigameMenu::GameInputAllowed()) continue;
-        if (points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points) continue;
+        if (ScoreReached(points)) continue;
         const float turn = TurnToHole();
         if (std::abs(turn) < 4.f) continue;
         // A drag of that share of the screen (the tower turns against the finger).

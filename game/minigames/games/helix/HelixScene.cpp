@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
@@ -22,6 +21,7 @@
 #include "game/minigames/games/helix/HelixPlatform.h"
 #include "game/minigames/games/helix/HelixPlatformSp.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
@@ -121,11 +121,7 @@ void BuildHelixWorld(engine::Scene&) {
     HelixBall* b = &ball;
     HelixJumpController* t = &turner;
     MinigameScreenOptions options;
-    options.powerups = {{"ESCUDO", &art::ShieldPowerupIcon(), [b] { b->Shield(); }},
-                        {"CAMARA LENTA", &art::SlowPowerupIcon(), [b] { b->SlowMo(); }},
-                        {"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {ShieldOffer(ball), SlowMoOffer(ball), DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     // A bouncing ball left alone never falls: the bar clock ends an idle game, and each ring
     // passed gives a second back.

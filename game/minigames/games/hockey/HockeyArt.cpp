@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -16,8 +17,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Arena(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y}, {{0.f, Color::Hex(0x160D33)}, {0.5f, Color::Hex(0x2B1E5E)}, {1.f, Color::Hex(0x160D33)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x160D33)}, {0.5f, Color::Hex(0x2B1E5E)}, {1.f, Color::Hex(0x160D33)}});
     std::mt19937 rng(14);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     for (int i = 0; i < 60; ++i) {
@@ -97,18 +97,9 @@ void EnemyBase(Canvas& c, const Material&, Vec2 area) { Base(c, area, Color::Hex
 
 }  // namespace
 
-const engine::Drawing& HockeyArena() {
-    static const engine::Drawing d{"hockey/arena", {0.f, 0.f}, Arena, kNoInputs};
-    return d;
-}
-const engine::Drawing& HockeyTable() {
-    static const engine::Drawing d{"hockey/table", {1060.f, 1780.f}, Table, kNoInputs};
-    return d;
-}
-const engine::Drawing& HockeyPuckPicture() {
-    static const engine::Drawing d{"hockey/puck", {100.f, 100.f}, Puck, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(HockeyArena, "hockey/arena", 0.f, 0.f, Arena)
+POFO_MINIGAME_DRAWING(HockeyTable, "hockey/table", 1060.f, 1780.f, Table)
+POFO_MINIGAME_DRAWING(HockeyPuckPicture, "hockey/puck", 100.f, 100.f, Puck)
 const engine::Drawing& HockeyPaddleBase(bool player) {
     static const engine::Drawing mine{"hockey/base-player", {100.f, 100.f}, PlayerBase, kNoInputs};
     static const engine::Drawing theirs{"hockey/base-enemy", {100.f, 100.f}, EnemyBase, kNoInputs};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -21,9 +22,7 @@ namespace {
 const std::vector<engine::DrawingInput> kNoInputs;
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y},
-                         {{0.f, Color::Hex(0xFFD6E8)}, {0.5f, Color::Hex(0xFFE9D2)}, {1.f, Color::Hex(0xFFC9A8)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0xFFD6E8)}, {0.5f, Color::Hex(0xFFE9D2)}, {1.f, Color::Hex(0xFFC9A8)}});
     // Soft candy dots drifting behind the jar.
     std::mt19937 rng(13);
     std::uniform_real_distribution<float> u(0.f, 1.f);
@@ -213,15 +212,9 @@ void DoubleIcon(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& MergeBackdrop() {
-    static const engine::Drawing d{"merge/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeBackdrop, "merge/backdrop", 0.f, 0.f, Backdrop)
 
-const engine::Drawing& MergeJar() {
-    static const engine::Drawing d{"merge/jar", {560.f, 860.f}, Jar, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeJar, "merge/jar", 560.f, 860.f, Jar)
 
 const engine::Drawing& MergeCreature(int level) {
     static const std::vector<engine::Drawing> all = [] {
@@ -234,24 +227,12 @@ const engine::Drawing& MergeCreature(int level) {
     return all[std::size_t(std::clamp(level, 0, kMergeCreatureLooks - 1))];
 }
 
-const engine::Drawing& MergeGuide() {
-    static const engine::Drawing d{"merge/guide", {0.f, 0.f}, Guide, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeGuide, "merge/guide", 0.f, 0.f, Guide)
 
-const engine::Drawing& MergeMiniIcon() {
-    static const engine::Drawing d{"merge/mini-icon", {256.f, 256.f}, MiniIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeMiniIcon, "merge/mini-icon", 256.f, 256.f, MiniIcon)
 
-const engine::Drawing& MergeSkipIcon() {
-    static const engine::Drawing d{"merge/skip-icon", {256.f, 256.f}, SkipIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeSkipIcon, "merge/skip-icon", 256.f, 256.f, SkipIcon)
 
-const engine::Drawing& MergeDoubleIcon() {
-    static const engine::Drawing d{"merge/double-icon", {256.f, 256.f}, DoubleIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MergeDoubleIcon, "merge/double-icon", 256.f, 256.f, DoubleIcon)
 
 }  // namespace pofo::art

@@ -15,6 +15,7 @@
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/MinigameSettings.h"
 #include "game/minigames/framework/blocks/PointParticles.h"
 #include "game/minigames/games/merge/MergeArt.h"
@@ -35,19 +36,6 @@ constexpr float kInnerHalf = 2.4f, kFloor = -4.6f, kRim = 3.56f, kDangerLine = 2
 constexpr float kDropperY = 4.15f;
 constexpr float kCameraY = 0.9f, kCameraSize = 6.6f;
 
-std::shared_ptr<const engine::Drawing> Shared(const engine::Drawing& d) {
-    return std::shared_ptr<const engine::Drawing>(&d, [](const engine::Drawing*) {});
-}
-
-engine::SpriteRenderer& Sprite(GameObject& on, const engine::Drawing& d, Vec2 size, int layer, int order = 0) {
-    auto& s = on.AddComponent<engine::SpriteRenderer>();
-    s.drawing = Shared(d);
-    s.size = size;
-    s.sortingLayer = layer;
-    s.sortingOrder = order;
-    return s;
-}
-
 void Solid(const char* name, Vec3 at, Vec2 size) {
     auto& go = GameObject::Create(name);
     go.transform().SetPosition(at);
@@ -55,20 +43,16 @@ void Solid(const char* name, Vec3 at, Vec2 size) {
 }
 
 void BuildWorld() {
-    auto& camera = GameObject::Create("MainCamera");
-    camera.transform().SetPosition({0.f, kCameraY, -10.f});
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.orthographicSize = kCameraSize;
-    cam.backgroundColor = engine::Color::Hex(0xFFE3D6);
+    MainCamera({0.f, kCameraY}, kCameraSize, engine::Color::Hex(0xFFE3D6));
 
     auto& backdrop = GameObject::Create("Backdrop");
     backdrop.transform().SetPosition({0.f, kCameraY, 0.f});
     const float h = 2.f * kCameraSize;
-    Sprite(backdrop, art::MergeBackdrop(), {h * 1080.f / 1920.f + 0.2f, h + 0.2f}, 0);
+    LayeredSprite(backdrop, art::MergeBackdrop(), {h * 1080.f / 1920.f + 0.2f, h + 0.2f}, 0);
 
     auto& jar = GameObject::Create("Jar");
     jar.transform().SetPosition({0.f, (kRim + 0.4f + kFloor - kWall) * 0.5f, 0.f});
-    Sprite(jar, art::MergeJar(), {5.6f, 8.6f}, 1);
+    LayeredSprite(jar, art::MergeJar(), {5.6f, 8.6f}, 1);
     const float wallMid = (kRim + kFloor - kWall) * 0.5f, wallHeight = kRim - kFloor + kWall + 0.4f;
     Solid("WallLeft", {-kInnerHalf - kWall * 0.5f, wallMid, 0.f}, {kWall, wallHeight});
     Solid("WallRight", {kInnerHalf + kWall * 0.5f, wallMid, 0.f}, {kWall, wallHeight});
@@ -80,13 +64,7 @@ void BuildWorld() {
     zone.SetSize({2.f * kInnerHalf, kRim - kDangerLine});
     zone.SetTrigger(true);
 
-    auto& burst = GameObject::Create("PointParticles");
-    auto& ps = burst.AddComponent<engine::ParticleSystem>();
-    engine::particles::Sparkles(ps, 1.f);
-    ps.main.looping = false;
-    ps.main.playOnEnable = false;
-    ps.sortingLayer = 4;
-    burst.AddComponent<PointParticles>();
+    PointBurst(engine::particles::Sparkles, 4);
 }
 
 PlayerSuika& BuildDropper(const MergeContent& content) {
@@ -101,12 +79,12 @@ PlayerSuika& BuildDropper(const MergeContent& content) {
     auto& guide = GameObject::Create("Guide", &dropper.transform());
     const float guideLength = kDropperY - kFloor;
     guide.transform().SetLocalPosition({0.f, -guideLength * 0.5f, 0.f});
-    Sprite(guide, art::MergeGuide(), {0.05f, guideLength}, 1, 5);
+    LayeredSprite(guide, art::MergeGuide(), {0.05f, guideLength}, 1, 5);
     auto& pofo = GameObject::Create("Pofo", &dropper.transform());
     pofo.transform().SetLocalPosition({0.f, 0.95f, 0.f});
-    Sprite(pofo, art::PofoWhole(), {1.35f, 1.35f}, 3);
+    LayeredSprite(pofo, art::PofoWhole(), {1.35f, 1.35f}, 3);
     auto& preview = GameObject::Create("Preview", &dropper.transform());
-    player.previewSprite = &Sprite(preview, art::MergeCreature(0), {0.6f, 0.6f}, 3, 1);
+    player.previewSprite = &LayeredSprite(preview, art::MergeCreature(0), {0.6f, 0.6f}, 3, 1);
     return player;
 }
 

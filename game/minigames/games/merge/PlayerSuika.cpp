@@ -20,6 +20,7 @@
 #include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameShake.h"
+#include "game/minigames/framework/WorldSprites.h"
 #include "game/minigames/framework/blocks/PointParticles.h"
 #include "game/minigames/games/merge/MergeArt.h"
 #include "game/minigames/games/merge/MergeCreature.h"
@@ -69,8 +70,7 @@ void PlayerSuika::GenerateCreature() {
 void PlayerSuika::ShowPreview() {
     if (previewSprite) {
         const float r = RadiusOf(currentCreature);
-        previewSprite->drawing = std::shared_ptr<const engine::Drawing>(&art::MergeCreature(currentCreature),
-                                                                        [](const engine::Drawing*) {});
+        previewSprite->drawing = ArtDrawing(art::MergeCreature(currentCreature));
         previewSprite->size = {2.f * r / kBodyShare, 2.f * r / kBodyShare * kBoxAspect};
         engine::Transform& t = previewSprite->transform();
         t.SetLocalScale({0.f, 0.f, 1.f});
@@ -91,7 +91,7 @@ MergeCreature& PlayerSuika::SpawnCreature(int level, engine::Vec2 position, bool
     go.transform().SetLocalScale({0.f, 0.f, 1.f});
     const float r = RadiusOf(level);
     auto& sprite = go.AddComponent<engine::SpriteRenderer>();
-    sprite.drawing = std::shared_ptr<const engine::Drawing>(&art::MergeCreature(level), [](const engine::Drawing*) {});
+    sprite.drawing = ArtDrawing(art::MergeCreature(level));
     sprite.size = {2.f * r / kBodyShare, 2.f * r / kBodyShare * kBoxAspect};
     sprite.sortingLayer = 2;
     sprite.sortingOrder = level;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -114,7 +115,7 @@ void BrokenBlock(Canvas& c, const Material&, Vec2) {
 }
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0x3B2A24), Color::Hex(0x1C1316)));
+    FillDownward(c, area, {{0.f, Color::Hex(0x3B2A24)}, {1.f, Color::Hex(0x1C1316)}});
 }
 
 void Strata(Canvas& c, const Material&, Vec2 area) {
@@ -205,33 +206,12 @@ const engine::Drawing& MinerBrokenBlock(int type) {
     return d[type < 0 || type > 5 ? 0 : type];
 }
 
-const engine::Drawing& MinerBackdrop() {
-    static const engine::Drawing d{"miner/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerStrata() {
-    static const engine::Drawing d{"miner/strata", {0.f, 0.f}, Strata, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerSurface() {
-    static const engine::Drawing d{"miner/surface", {0.f, 0.f}, Surface, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerPickaxe() {
-    static const engine::Drawing d{"miner/pickaxe", {200.f, 240.f}, Pickaxe, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerBlast() {
-    static const engine::Drawing d{"miner/blast", {512.f, 512.f}, Blast, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerFuseRing() {
-    static const engine::Drawing d{"miner/fuseRing", {256.f, 256.f}, FuseRing, kNoInputs};
-    return d;
-}
-const engine::Drawing& MinerTntIcon() {
-    static const engine::Drawing d{"miner/tntIcon", {128.f, 128.f}, TntIcon, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(MinerBackdrop, "miner/backdrop", 0.f, 0.f, Backdrop)
+POFO_MINIGAME_DRAWING(MinerStrata, "miner/strata", 0.f, 0.f, Strata)
+POFO_MINIGAME_DRAWING(MinerSurface, "miner/surface", 0.f, 0.f, Surface)
+POFO_MINIGAME_DRAWING(MinerPickaxe, "miner/pickaxe", 200.f, 240.f, Pickaxe)
+POFO_MINIGAME_DRAWING(MinerBlast, "miner/blast", 512.f, 512.f, Blast)
+POFO_MINIGAME_DRAWING(MinerFuseRing, "miner/fuseRing", 256.f, 256.f, FuseRing)
+POFO_MINIGAME_DRAWING(MinerTntIcon, "miner/tntIcon", 128.f, 128.f, TntIcon)
 
 }  // namespace pofo::art

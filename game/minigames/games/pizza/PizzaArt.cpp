@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -32,7 +33,7 @@ Path Blob(Vec2 c, float r, int lobes, float wobble, unsigned seed) {
 }
 
 void Kitchen(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}), Paint::Linear({0.f, 0.f}, {0.f, area.y}, Color::Hex(0xFFD9A8), Color::Hex(0xF2A65A)));
+    FillDownward(c, area, {{0.f, Color::Hex(0xFFD9A8)}, {1.f, Color::Hex(0xF2A65A)}});
     // Brick wall in the upper part.
     const float wallBottom = area.y * 0.62f;
     for (float y = 0.f, row = 0.f; y < wallBottom; y += 70.f, row += 1.f)

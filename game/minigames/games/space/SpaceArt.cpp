@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -14,11 +15,8 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 void Sky(Canvas& c, const Material&, Vec2 area) {
-    c.Fill(Path::Rect({0, 0, area.x, area.y}),
-           Paint::Linear({0, 0}, {0, area.y}, {{0.f, Color::Hex(0x050818)}, {0.5f, Color::Hex(0x121A44)}, {1.f, Color::Hex(0x0A0C26)}}));
+    FillDownward(c, area, {{0.f, Color::Hex(0x050818)}, {0.5f, Color::Hex(0x121A44)}, {1.f, Color::Hex(0x0A0C26)}});
     const std::pair<Vec2, Color> nebulae[] = {{{120, 300}, Color::Hex(0xC04BFF)}, {{480, 620}, Color::Hex(0x2FD8E0)},
                                               {{220, 860}, Color::Hex(0xFF4F9A)}};
     for (auto& [at, color] : nebulae)
@@ -85,16 +83,10 @@ void Dome(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-#define POFO_SPACE_DRAWING(Name, key, w, h, fn)                                  \
-    const engine::Drawing& Name() {                                              \
-        static const engine::Drawing d{key, {w, h}, fn, kNoInputs};              \
-        return d;                                                                \
-    }
-
-POFO_SPACE_DRAWING(SpaceSky, "space/sky", 600.f, 1040.f, Sky)
-POFO_SPACE_DRAWING(SpaceFence, "space/fence", 600.f, 60.f, Fence)
-POFO_SPACE_DRAWING(SpaceRockArt, "space/rock", 120.f, 120.f, Rock)
-POFO_SPACE_DRAWING(SpaceSaucer, "space/saucer", 160.f, 70.f, Saucer)
-POFO_SPACE_DRAWING(SpaceDome, "space/dome", 120.f, 100.f, Dome)
+POFO_MINIGAME_DRAWING(SpaceSky, "space/sky", 600.f, 1040.f, Sky)
+POFO_MINIGAME_DRAWING(SpaceFence, "space/fence", 600.f, 60.f, Fence)
+POFO_MINIGAME_DRAWING(SpaceRockArt, "space/rock", 120.f, 120.f, Rock)
+POFO_MINIGAME_DRAWING(SpaceSaucer, "space/saucer", 160.f, 70.f, Saucer)
+POFO_MINIGAME_DRAWING(SpaceDome, "space/dome", 120.f, 100.f, Dome)
 
 }  // namespace pofo::art

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/automation/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Inject.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/minigames/framework/GameplayStats.h"
 #include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/games/space/ShipController.h"
 #include "game/minigames/games/space/SpaceSpawner.h"
@@ -20,9 +18,7 @@ constexpr int kFinger = 7;
 }
 
 void SpaceBot::Configure(const Args& args) {
-    if (args.size() > 1) throw engine::ConsoleError("usage: bot space [POINTS]");
-    if (!args.empty()) points = engine::ParseIntArg(args[0]);
-    if (points < 0) throw engine::ConsoleError("bot space: POINTS must be 0 or more");
+    points = CountArg(args, "space", "POINTS");
 }
 
 std::string SpaceBot::Describe() const {
@@ -63,8 +59,7 @@ engine::Routine SpaceBot::Play() {
         co_await engine::Wait::NextFrame();
         ShipController* ship = ShipController::instance;
         bool hold = false;
-        if (ship && ship->canMove && !ship->dead() && MinigameMenu::GameInputAllowed() &&
-            !(points > 0 && GameplayStats::instance && GameplayStats::instance->score >= points)) {
+        if (ship && ship->canMove && !ship->dead() && MinigameMenu::GameInputAllowed() && !ScoreReached(points)) {
             const float y = ship->transform().position().y;
             const float vy = ship->rb ? ship->rb->velocity().y : 0.f;
             // Brakes on the curve that stops it at the target, pushing or pulling at 20.

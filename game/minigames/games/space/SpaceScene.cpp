@@ -13,9 +13,6 @@
 #include "engine/render/ParticleDrawings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/minigames/framework/GameOverPanel.h"
-#include "game/minigames/framework/GameplayStats.h"
-#include "game/minigames/framework/MinigameMenu.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
@@ -26,6 +23,7 @@
 #include "game/minigames/games/space/SpaceSpawner.h"
 #include "game/minigames/games/tapkit/PassGate.h"
 #include "game/minigames/games/tapkit/TapKitArt.h"
+#include "game/minigames/games/tapkit/TapScreens.h"
 #include "game/minigames/framework/MinigameTuning.h"
 #include "game/minigames/games/tapkit/TapWorld.h"
 
@@ -149,10 +147,7 @@ void BuildSpaceWorld(engine::Scene&) {
     const SpaceTuning tuning = LoadSpaceTuning();
     engine::Camera& camera = WorldCamera(5.f, engine::Color::Hex(0x0A0C26));
     ShipController& ship = BuildShip(tuning);
-    auto& follow = camera.gameObject().AddComponent<BasicFollow>();
-    follow.target = &ship.transform();
-    follow.axes = BasicFollow::Axes::X;
-    follow.offset = {1.5f, 0, 0};
+    FollowX(camera.gameObject(), ship.transform(), 1.5f);
     BuildSpace(camera);
 
     GameObject& spawnerObject = GameObject::Create("RockSpawner");
@@ -169,27 +164,13 @@ void BuildSpaceWorld(engine::Scene&) {
     spawner.pickupChance = tuning.pickupChance;
     spawnerObject.SetActive(true);
 
-    ShipController* sh = &ship;
     MinigameScreenOptions options;
-    options.powerups = {{"ESCUDO", &art::ShieldPowerupIcon(), [sh] { sh->Shield(); }},
-                        {"MINI", &art::MiniPowerupIcon(), [sh] { sh->Mini(); }},
-                        {"PUNTOS x2", &art::DoublePowerupIcon(), [] {
-                             if (GameplayStats::instance) GameplayStats::instance->DoubleScore();
-                         }}};
+    options.powerups = {ShieldOffer(ship), MiniOffer(ship), DoublePointsOffer()};
     MinigameScreens screens = BuildMinigameScreens(settings, options);
     ship.hint = &TapHint(*screens.playfield, "MANTEN PARA SUBIR!");
     ship.hint->SetActive(false);
-    SpaceSpawner* s = &spawner;
-    screens.menu->onPlay.AddListener([sh, s] {
-        sh->StartMoving();
-        s->StartSpawning();
-    });
     // A paid revive clears the field and puts the saucer back in the middle, waiting for a touch.
-    screens.gameOver->onRevive.AddListener([sh, s] {
-        s->itemPool.ReturnAllItemsToPool();
-        sh->Revive();
-        s->StartSpawning();
-    });
+    RunWithObstacles(screens, ship, spawner);
 }
 
 [[maybe_unused]] const bool registered =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -13,8 +14,6 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
-
 // A round glossy badge, the base of every power-up icon.
 void Badge(Canvas& c, Color top, Color bottom) {
     const Path disc = Path::Circle({128, 128}, 112);
@@ -24,7 +23,7 @@ void Badge(Canvas& c, Color top, Color bottom) {
     Gloss(c, {100, 70}, {60, 30}, -20.f, 0.55f);
 }
 
-void ShieldIcon(Canvas& c, const Material&, Vec2) {
+void ShieldBadge(Canvas& c, const Material&, Vec2) {
     Badge(c, Color::Hex(0x8FE3FF), Color::Hex(0x2F8FE0));
     Path shield;
     shield.MoveTo({128, 46}).LineTo({196, 72}).CubicTo({196, 140}, {170, 186}, {128, 210})
@@ -87,17 +86,11 @@ void Hand(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-#define POFO_TAPKIT_DRAWING(Name, key, fn)                                     \
-    const engine::Drawing& Name() {                                              \
-        static const engine::Drawing d{key, {256.f, 256.f}, fn, kNoInputs};      \
-        return d;                                                                \
-    }
-
-POFO_TAPKIT_DRAWING(ShieldPowerupIcon, "tapkit/shield", ShieldIcon)
-POFO_TAPKIT_DRAWING(MiniPowerupIcon, "tapkit/mini", MiniIcon)
-POFO_TAPKIT_DRAWING(DoublePowerupIcon, "tapkit/double", DoubleIcon)
-POFO_TAPKIT_DRAWING(SlowPowerupIcon, "tapkit/slow", SlowIcon)
-POFO_TAPKIT_DRAWING(ShieldBubbleArt, "tapkit/bubble", Bubble)
-POFO_TAPKIT_DRAWING(TapHandArt, "tapkit/hand", Hand)
+POFO_MINIGAME_DRAWING(ShieldPowerupIcon, "tapkit/shield", 256.f, 256.f, ShieldBadge)
+POFO_MINIGAME_DRAWING(MiniPowerupIcon, "tapkit/mini", 256.f, 256.f, MiniIcon)
+POFO_MINIGAME_DRAWING(DoublePowerupIcon, "tapkit/double", 256.f, 256.f, DoubleIcon)
+POFO_MINIGAME_DRAWING(SlowPowerupIcon, "tapkit/slow", 256.f, 256.f, SlowIcon)
+POFO_MINIGAME_DRAWING(ShieldBubbleArt, "tapkit/bubble", 256.f, 256.f, Bubble)
+POFO_MINIGAME_DRAWING(TapHandArt, "tapkit/hand", 256.f, 256.f, Hand)
 
 }  // namespace pofo::art

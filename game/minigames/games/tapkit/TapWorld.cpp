@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "game/art/UiArt.h"
 #include "game/minigames/framework/TimeToGameOverBar.h"
+#include "game/minigames/framework/blocks/Decorations.h"
 #include "game/ui/UiKit.h"
 
 namespace pofo {
@@ -94,6 +95,14 @@ GameObject& ExplosionEffect(engine::Color color) {
     puff.sortingOrder = 39;
     go.SetActive(false);
     return go;
+}
+
+BasicFollow& FollowX(GameObject& on, engine::Transform& target, float lead) {
+    auto& follow = on.AddComponent<BasicFollow>();
+    follow.target = &target;
+    follow.axes = BasicFollow::Axes::X;
+    follow.offset = {lead, 0, 0};
+    return follow;
 }
 
 GameObject& ShieldBubble(engine::Transform& parent, float diameter, int order) {

@@ -33,6 +33,10 @@ engine::GameObject& ExplosionEffect(engine::Color color);
 // A glassy bubble around the player; inactive until a shield is taken.
 engine::GameObject& ShieldBubble(engine::Transform& parent, float diameter, int order);
 
+class BasicFollow;
+// `on` keeps to the target's x (plus `lead`), as the camera and the floors of the runners do.
+BasicFollow& FollowX(engine::GameObject& on, engine::Transform& target, float lead = 0.f);
+
 // Scenery that repeats sideways: two copies of a tile that leapfrog each other, moving at
 // `parallax` times the camera's pace (0 stays with the camera, 1 stays with the world).
 class ScrollingTiles : public engine::Component {

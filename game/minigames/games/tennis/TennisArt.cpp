@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -20,8 +21,11 @@ const std::vector<engine::DrawingInput> kNoInputs;
 // any width; the court keeps its shape around the centre.
 void Court(Canvas& c, const Material&, Vec2 area) {
     const float k = area.y / 1920.f, cx = area.x * 0.5f;
-    c.Fill(Path::Rect({0.f, 0.f, area.x, area.y}),
-           Paint::Linear({0.f, 0.f}, {0.f, area.y}, {{0.f, Color::Hex(0x2B1E5E)}, {0.17f, Color::Hex(0x4B2E83)}, {0.18f, Color::Hex(0x3E8E5A)}, {1.f, Color::Hex(0x2F7A4A)}}));
+    FillDownward(c, area,
+                 {{0.f, Color::Hex(0x2B1E5E)},
+                  {0.17f, Color::Hex(0x4B2E83)},
+                  {0.18f, Color::Hex(0x3E8E5A)},
+                  {1.f, Color::Hex(0x2F7A4A)}});
     // The stands: rows of little heads in the crowd's colours.
     std::mt19937 rng(10);
     std::uniform_real_distribution<float> u(0.f, 1.f);
@@ -129,26 +133,14 @@ void Marker(Canvas& c, const Material&, Vec2 area) {
 
 }  // namespace
 
-const engine::Drawing& TennisCourt() {
-    static const engine::Drawing d{"tennis/court", {0.f, 0.f}, Court, kNoInputs};
-    return d;
-}
-const engine::Drawing& TennisNet() {
-    static const engine::Drawing d{"tennis/net", {0.f, 0.f}, Net, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(TennisCourt, "tennis/court", 0.f, 0.f, Court)
+POFO_MINIGAME_DRAWING(TennisNet, "tennis/net", 0.f, 0.f, Net)
 const engine::Drawing& TennisRacketPicture(bool player) {
     static const engine::Drawing mine{"tennis/racket-player", {200.f, 260.f}, PlayerRacket, kNoInputs};
     static const engine::Drawing theirs{"tennis/racket-enemy", {200.f, 260.f}, EnemyRacket, kNoInputs};
     return player ? mine : theirs;
 }
-const engine::Drawing& TennisBallPicture() {
-    static const engine::Drawing d{"tennis/ball", {100.f, 100.f}, Ball, kNoInputs};
-    return d;
-}
-const engine::Drawing& TennisMarker() {
-    static const engine::Drawing d{"tennis/marker", {200.f, 200.f}, Marker, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(TennisBallPicture, "tennis/ball", 100.f, 100.f, Ball)
+POFO_MINIGAME_DRAWING(TennisMarker, "tennis/marker", 200.f, 200.f, Marker)
 
 }  // namespace pofo::art

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/art/ArtKit.h"
+#include "game/minigames/framework/MinigameArt.h"
 
 namespace pofo::art {
 
@@ -15,7 +16,6 @@ using engine::Path;
 
 namespace {
 
-const std::vector<engine::DrawingInput> kNoInputs;
 constexpr Color kBark = Color::Hex(0x8A5A34);
 constexpr Color kBarkDark = Color::Hex(0x5C3A20);
 constexpr Color kLeaf = Color::Hex(0x5CC25A);
@@ -159,33 +159,12 @@ void Chip(Canvas& c, const Material&, Vec2) {
 
 }  // namespace
 
-const engine::Drawing& WoodBackdrop() {
-    static const engine::Drawing d{"wood/backdrop", {0.f, 0.f}, Backdrop, kNoInputs};
-    return d;
-}
-const engine::Drawing& WoodTrunk() {
-    static const engine::Drawing d{"wood/trunk", {0.f, 0.f}, Trunk, kNoInputs};
-    return d;
-}
-const engine::Drawing& WoodBranch() {
-    static const engine::Drawing d{"wood/branch", {420.f, 200.f}, Branch, kNoInputs};
-    return d;
-}
-const engine::Drawing& WoodStump() {
-    static const engine::Drawing d{"wood/stump", {420.f, 180.f}, Stump, kNoInputs};
-    return d;
-}
-const engine::Drawing& WoodAxe() {
-    static const engine::Drawing d{"wood/axe", {160.f, 260.f}, Axe, kNoInputs};
-    return d;
-}
-const engine::Drawing& WoodTrail() {
-    static const engine::Drawing d{"wood/trail", {300.f, 300.f}, Trail, kNoInputs};
-    return d;
-}
-const engine::Drawing& WoodChip() {
-    static const engine::Drawing d{"wood/chip", {32.f, 32.f}, Chip, kNoInputs};
-    return d;
-}
+POFO_MINIGAME_DRAWING(WoodBackdrop, "wood/backdrop", 0.f, 0.f, Backdrop)
+POFO_MINIGAME_DRAWING(WoodTrunk, "wood/trunk", 0.f, 0.f, Trunk)
+POFO_MINIGAME_DRAWING(WoodBranch, "wood/branch", 420.f, 200.f, Branch)
+POFO_MINIGAME_DRAWING(WoodStump, "wood/stump", 420.f, 180.f, Stump)
+POFO_MINIGAME_DRAWING(WoodAxe, "wood/axe", 160.f, 260.f, Axe)
+POFO_MINIGAME_DRAWING(WoodTrail, "wood/trail", 300.f, 300.f, Trail)
+POFO_MINIGAME_DRAWING(WoodChip, "wood/chip", 32.f, 32.f, Chip)
 
 }  // namespace pofo::art

@@ -9,7 +9,7 @@
 #include "ShopFixture.h"
 #include "engine/app/Content.h"
 #include "game/home/lab/PotionEffects.h"
-#include "game/home/shop/InventoryText.h"
+#include "game/core/InventoryText.h"
 #include "game/home/shop/ShopCatalogue.h"
 
 namespace shoptest {

@@ -1,10 +1,16 @@
 #include "ShopFixture.h"
+#include "engine/app/Content.h"
+#include "engine/audio/Mixer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ui/SoundSource.h"
+#include "game/ui/VolumeController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/goals/QuestTracker.h"
 #include "game/home/lab/DrugEffect.h"
 #include "game/home/lab/PlayerPotionAnim.h"
 #include "game/home/lab/PotionEffects.h"
+#include "game/home/lab/RoomDirt.h"
 #include "game/home/lab/SpecialFood.h"
 #include "game/home/wardrobe/PlayerColor.h"
 #include "game/pet/PlayerExpiredMode.h"
@@ -144,6 +150,81 @@ TEST_F(Potions, TheStewsTurnTheScreenEffectsOnAndTheirWeightsFollow) {
     EXPECT_FALSE(DrugEffect::instance()->DrugWins());
     SpecialFood::ProcessSpecialFood(0.5f);  // any other food: nothing
     EXPECT_EQ(Looks().substr(Looks().size() - 2), "01");
+}
+
+// The shipped mixer, with the master's low-pass exposed so the blend can be read.
+TEST_F(Potions, TheDrugFlagBlendsTheMixerToTheDrugSnapshotOverASecondAndBack) {
+    engine::audio::MixerLayout layout;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::audio::LoadMixerLayout((engine::ContentDir() / "sounds/mixer.json").string(), layout, errors));
+    layout.exposed.push_back({"masterLowPass", layout.FindGroup("Master"), engine::audio::GroupParam::LowPass});
+    engine::audio::Mixer mixer(layout);
+    SoundSource::InstallMixer(&mixer);
+    GameObject::Create("Volume").AddComponent<VolumeController>();
+    std::vector<float> out(size_t(mixer.SampleRate()) * 2);
+    auto render = [&](float seconds) { mixer.Render(out.data(), int(seconds * float(mixer.SampleRate()))); };
+    float open = 0, low = 0;
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", open));
+
+    Prefs::SetInt("_DEffect", 1);  // a drugged pet: the effect object starts on the drug mix
+    GameObject::Create("Fx").AddComponent<DrugEffect>();
+    Frame();
+    EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kDrugSnapshot);
+    render(0.5f);
+    EXPECT_NEAR(mixer.TransitionProgress(), 0.5f, 0.01f);
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", low));
+    EXPECT_LT(low, open);
+    render(0.6f);
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", low));
+    EXPECT_FLOAT_EQ(low, 4200.f);  // the drug snapshot's muffle, reached
+
+    SpecialFood::ProcessSpecialFood(1.2f);  // the neon stew stops the drug, and its sound
+    EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kNormalSnapshot);
+    render(1.f);
+    ASSERT_TRUE(mixer.GetFloat("masterLowPass", low));
+    EXPECT_FLOAT_EQ(low, open);
+    DrugEffect::StartDrugEffect();
+    EXPECT_EQ(mixer.TargetSnapshot(), DrugEffect::kDrugSnapshot);
+    SoundSource::InstallMixer(nullptr);
+}
+
+TEST_F(Potions, TheBlastDirtiesEveryRoomPictureInThePotionsColour) {
+    GameObject& rooms = GameObject::Create("Rooms");
+    for (int i = 0; i < 2; ++i) {
+        GameObject& room = GameObject::Create("Room" + std::to_string(i), &rooms.transform());
+        auto& sr = room.AddComponent<SpriteRenderer>();
+        sr.drawing = std::make_shared<const Drawing>(Drawing{"Plain", {1080, 1920}, [](Canvas&, const Material&, Vec2) {}});
+        sr.size = {10.8f, 19.2f};
+        GameObject::Create("Lamp", &room.transform()).AddComponent<SpriteRenderer>();
+    }
+    std::vector<Material*> dirty = DirtyRoomMaterials(rooms);
+    EXPECT_EQ(dirty.size(), 6u) << "two dirt layers, two rooms, two lamps";
+    EXPECT_EQ(DirtyRoomMaterials(rooms).size(), 6u) << "the layers are laid once";
+    auto* layer = rooms.transform().Find("Room1/RoomDirt")->gameObject().GetComponent<SpriteRenderer>();
+    EXPECT_EQ(layer->size, (Vec2{10.8f, 19.2f}));
+    EXPECT_GT(layer->sortingOrder, rooms.transform().Find("Room1")->gameObject().GetComponent<SpriteRenderer>()->sortingOrder);
+
+    // Clear until the keyword is on; then marks in the given colour.
+    auto covered = [](const Image& im, Color8 near) {
+        int n = 0;
+        for (int y = 0; y < im.Height(); ++y)
+            for (int x = 0; x < im.Width(); ++x) {
+                const Color8 p = im.At(x, y);
+                n += p.a > 150 && std::abs(p.r - near.r) < 40 && std::abs(p.g - near.g) < 40 && std::abs(p.b - near.b) < 40;
+            }
+        return n;
+    };
+    Material& m = layer->material;
+    const Image off = RenderDrawing(RoomDirtDrawing(), m, {108, 192});
+    for (int i = 0; i < off.Width() * off.Height(); ++i) ASSERT_EQ(off.Data()[i].a, 0);
+    m.EnableKeyword(kShowDirt);
+    m.SetColor(kDirtColor, Color{0.25f, 0.35f, 0.1f, 1});
+    const Image green = RenderDrawing(RoomDirtDrawing(), m, {108, 192});
+    m.SetColor(kDirtColor, Color{0.2f, 0.75f, 0.9f, 1});
+    const Image cyan = RenderDrawing(RoomDirtDrawing(), m, {108, 192});
+    EXPECT_GT(covered(green, {64, 89, 26, 255}), 200);
+    EXPECT_EQ(covered(green, {51, 191, 230, 255}), 0);
+    EXPECT_GT(covered(cyan, {51, 191, 230, 255}), 200);
 }
 
 TEST_F(Potions, TheShowEndsInTheNoticeOrForTheExpiredOneInExpiredMode) {

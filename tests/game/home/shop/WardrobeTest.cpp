@@ -1,4 +1,23 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "ShopFixture.h"
+#include "engine/app/Content.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/art/PofoArt.h"
+#include "game/art/ShirtArt.h"
+#include "game/home/wardrobe/ColorPalette.h"
+#include "game/home/wardrobe/FutbolShirt.h"
+#include "game/home/wardrobe/PlayerColor.h"
+#include "game/home/wardrobe/PofoShirt.h"
+#include "game/home/wardrobe/ShirtAssign.h"
+#include "game/home/wardrobe/WardrobeArt.h"
+#include "game/home/wardrobe/WardrobeScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/home/wardrobe/PlayerAccesories.h"
@@ -85,17 +104,186 @@ TEST_F(Wardrobe, AtHomeWearablesAreWornNotBoughtAndLevelsLockOnlyFreeOnes) {
     EXPECT_FALSE(Prefs::HasKey("purchasedRegalo"));
 }
 
-TEST(WardrobeCatalogueLoad, TheShippedWardrobeHasSixPerSlotWithFreeOnesBehindLevels) {
+TEST(WardrobeCatalogueLoad, SixPerSlotEveryDesignAndTeamOnceAndBadShirtsRefused) {
     std::vector<std::string> errors;
     WardrobeCatalogue c = WardrobeCatalogue::Load("shop/wardrobe.json", errors);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
     int perSlot[4] = {}, levelled = 0;
+    std::set<int> designs, teams;
     for (const auto& e : c.items) {
-        ++perSlot[int(e.info.itemType)];
         levelled += e.info.itemPrice == 0 && e.levelToUnlock > 0;
+        if (e.info.itemIndex == art::kDesignShirt) EXPECT_TRUE(designs.insert(e.shirtDesign).second) << e.info.itemName;
+        else if (e.info.itemIndex == art::kTeamShirt) EXPECT_TRUE(teams.insert(e.team).second) << e.info.itemName;
+        else ++perSlot[int(e.info.itemType)];
     }
     for (int n : perSlot) EXPECT_EQ(n, 6);
+    EXPECT_EQ(designs.size(), size_t(art::kShirtDesignCount));
+    EXPECT_EQ(teams, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_GE(levelled, 4);
+
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("pofo-wardrobe-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "shop");
+    std::ofstream(dir / "shop/w.json") << R"({"items": [
+      {"itemName": "A", "itemType": "Shirt", "itemIndex": 6, "shirtDesign": 7, "itemPrice": 1},
+      {"itemName": "B", "itemType": "Shirt", "itemIndex": 7, "team": "Spain", "itemPrice": 1},
+      {"itemName": "C", "itemType": "Shirt", "itemIndex": 6, "shirtDesign": 8, "itemPrice": 1},
+      {"itemName": "D", "itemType": "Shirt", "itemIndex": 6, "itemPrice": 1},
+      {"itemName": "E", "itemType": "Shirt", "itemIndex": 7, "team": "Brasil", "itemPrice": 1},
+      {"itemName": "F", "itemType": "Shirt", "itemIndex": 7, "team": "Undefined", "itemPrice": 1},
+      {"itemName": "G", "itemType": "Shirt", "itemIndex": 8, "itemPrice": 1},
+      {"itemName": "H", "itemType": "Hat", "itemIndex": 6, "itemPrice": 1}]})";
+    const fs::path shipped = engine::ContentDir();
+    ::setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
+    errors.clear();
+    WardrobeCatalogue bad = WardrobeCatalogue::Load("shop/w.json", errors);
+    ::setenv("POFO_CONTENT_DIR", shipped.c_str(), 1);
+    fs::remove_all(dir);
+    ASSERT_EQ(bad.items.size(), 2u);
+    EXPECT_EQ(bad.items[0].shirtDesign, 7);
+    EXPECT_EQ(bad.items[1].team, int(FutbolTeam::Spain));
+    EXPECT_EQ(errors.size(), 6u);
+}
+
+// Pofo's printed and football shirts, as the house dresses it.
+struct Shirts : ShopFixture {
+    GameObject* pofo = nullptr;
+    PlayerAccesories* worn = nullptr;
+    void SetUp() override {
+        ShopFixture::SetUp();
+        engine::SceneManager::RegisterAt(0, "Home", [](engine::Scene&) {});
+        engine::SceneManager::LoadSceneImmediate(0);
+        BuildPopUpCanvas(ShellContent{});
+        pofo = &GameObject::Create("Pofo");
+        GameObject& body = GameObject::Create("Body", &pofo->transform());
+        body.AddComponent<SpriteRenderer>().drawing = std::make_shared<const Drawing>(art::PofoBody());
+        DressPofo(*pofo);
+        worn = PlayerAccesories::instance();
+        Frame();
+    }
+    SpriteRenderer& Shirt(int index) {
+        return *pofo->transform().Find("Wearables/Shirt" + std::to_string(index))->gameObject().GetComponent<SpriteRenderer>();
+    }
+    static Image Render(const Drawing& d, const Material& m = {}) { return RenderDrawing(d, m, {100, 80}); }
+    // A wardrobe entry for the shared shirt object, bought.
+    template <class Choice>
+    SkinItem& Entry(const std::string& name, int index, std::function<void(Choice&)> set) {
+        GameObject& card = GameObject::Create(name);
+        auto& item = card.AddComponent<SkinItem>();
+        item.itemInfo = {name, ItemType::Shirt, 0, index};
+        set(card.AddComponent<Choice>());
+        return item;
+    }
+};
+
+TEST_F(Shirts, ADesignIndexPicksSheetAndCellAndOutOfRangeShowsTheFirst) {
+    auto& shirt = *Shirt(art::kDesignShirt).gameObject().GetComponent<PofoShirt>();
+    ASSERT_EQ(shirt.shirts.size(), 4u);
+    ASSERT_EQ(shirt.shirtTextures.size(), 2u);
+    struct Case {
+        int index, sheet, cell;
+    } cases[] = {{0, 0, 0}, {5, 1, 1}, {3, 0, 3}, {7, 1, 3}, {8, 0, 0}, {-1, 0, 0}, {1000, 0, 0}};
+    for (const auto& c : cases) {
+        shirt.ChangeShirtTo(c.index);
+        const Material& m = shirt.spr->material;
+        EXPECT_EQ(Prefs::GetInt("PofoShirtAssign"), c.index);
+        EXPECT_EQ(m.GetFloat(art::kShirtSheet, -1.f), float(c.sheet)) << c.index;
+        const engine::Vec2 o = art::ShirtCellOffset(c.cell);
+        EXPECT_EQ(m.GetVector(art::kShirtOffset), (engine::Vec4{o.x, o.y, 0, 0})) << c.index;
+        // What Pofo wears is the design the wardrobe shows.
+        EXPECT_EQ(Render(art::WornDesignShirt(), m), Render(art::ShirtDesignIcon(c.sheet * 4 + c.cell))) << c.index;
+    }
+    EXPECT_NE(Render(art::ShirtDesignIcon(1)), Render(art::ShirtDesignIcon(5)));
+}
+
+TEST_F(Shirts, EntriesSharingTheShirtObjectCountAsWornOnlyForTheStoredDesign) {
+    SkinItem& two = Entry<ShirtAssign>("Dos", art::kDesignShirt, [](ShirtAssign& a) { a.shirtToAssign = 2; });
+    SkinItem& five = Entry<ShirtAssign>("Cinco", art::kDesignShirt, [](ShirtAssign& a) { a.shirtToAssign = 5; });
+    Frame();
+    two.EquipItem();
+    EXPECT_EQ(Prefs::GetInt("PofoShirtAssign"), 2);
+    EXPECT_TRUE(two.IsEquipped());
+    EXPECT_FALSE(five.IsEquipped());
+    EXPECT_EQ(art::ShirtCellAtOffset({Shirt(6).material.GetVector(art::kShirtOffset).x, 0}), 0);
+    five.EquipItem();  // the same object is shown again, redrawn with the new design
+    EXPECT_EQ(Prefs::GetInt("PofoShirtAssign"), 5);
+    EXPECT_TRUE(five.IsEquipped());
+    EXPECT_FALSE(two.IsEquipped());
+    EXPECT_EQ(Shirt(6).material.GetFloat(art::kShirtSheet), 1.f);
+    EXPECT_EQ(worn->FormatCurrentItems(), "Accessory:-1\nFace:-1\nHat:-1\nShirt:6\n");
+    five.EquipItem();
+    EXPECT_EQ(worn->GetCurrentAccesoryIndex(ItemType::Shirt), -1);
+    // An inactive entry stores nothing and never counts as worn.
+    two.EquipItem();
+    five.gameObject().SetActive(false);
+    Prefs::SetInt("PofoShirtAssign", 5);
+    EXPECT_FALSE(five.IsEquipped()) << "its design is stored and the shirt is on, but the entry is inactive";
+    ASSERT_TRUE(five.isEquipExtra);
+    EXPECT_FALSE(five.isEquipExtra());
+    five.onEquip();
+    EXPECT_EQ(Prefs::GetInt("PofoShirtAssign"), 5);
+    two.onEquip();
+    EXPECT_EQ(Prefs::GetInt("PofoShirtAssign"), 2);
+}
+
+TEST_F(Shirts, TheTeamShirtWearsTheSharedTeamShirtOfTheStoredTeam) {
+    SkinItem& boca = Entry<EquipFutbolShirt>("Boca", art::kTeamShirt, [](EquipFutbolShirt& e) { e.team = FutbolTeam::Boca; });
+    SkinItem& river = Entry<EquipFutbolShirt>("River", art::kTeamShirt, [](EquipFutbolShirt& e) { e.team = FutbolTeam::Riverplate; });
+    Frame();
+    boca.EquipItem();
+    EXPECT_EQ(Prefs::GetInt("FutbolTeam"), int(FutbolTeam::Boca));
+    EXPECT_TRUE(boca.IsEquipped());
+    EXPECT_FALSE(river.IsEquipped());
+    const Material& m = Shirt(art::kTeamShirt).material;
+    EXPECT_EQ(Render(art::WornTeamShirt(), m), Render(art::TeamShirtIcon(int(FutbolTeam::Boca))));
+    river.EquipItem();
+    EXPECT_EQ(Render(art::WornTeamShirt(), m), Render(art::TeamShirtIcon(int(FutbolTeam::Riverplate))));
+    EXPECT_NE(Render(art::TeamShirtIcon(3)), Render(art::TeamShirtIcon(8)));
+    // A team the list lacks (Undefined, a fresh install) gives the zero offset: the white shirt.
+    auto& futbol = *Shirt(art::kTeamShirt).gameObject().GetComponent<FutbolShirt>();
+    futbol.ChangeShirtTo(FutbolTeam::Undefined);
+    EXPECT_EQ(m.GetVector(art::kShirtOffset), engine::Vec4{});
+    EXPECT_EQ(Render(art::WornTeamShirt(), m), Render(art::TeamShirtIcon(0)));
+}
+
+TEST_F(Shirts, TheHueTintsOnlyTheBodyAndTheEffectsCoverBodyAndClothes) {
+    auto& color = *pofo->GetComponent<PlayerColor>();
+    ASSERT_EQ(color.spr.size(), 1u);
+    ASSERT_TRUE(color.shirtSpr && color.futbolSpr);
+    ASSERT_EQ(color.additionalSpr.size(), size_t(3 * art::kWearablesPerSlot + art::kWearablesPerSlot));
+    PlayerColor::SelectColor(0.25f);
+    EXPECT_EQ(color.spr[0]->GetFloat(art::kPofoHue), 0.25f);
+    EXPECT_FALSE(color.shirtSpr->HasProperty(art::kPofoHue));
+    const Image plain = Render(art::WornTeamShirt(), *color.futbolSpr);
+    const Image hat = Render(art::WearablePicture(ItemType::Hat, 2), *color.additionalSpr[2 * 6 + 2]);
+    for (auto [set, keyword] : {std::pair{&PlayerColor::SetGold, art::kGoldSkin}, {&PlayerColor::SetBlackFX, art::kBlackEffect},
+                                {&PlayerColor::SetHologram, art::kHologram}}) {
+        set(true);
+        for (Material* m : {color.spr[0], color.shirtSpr, color.futbolSpr, color.additionalSpr.back()})
+            EXPECT_TRUE(m->IsKeywordEnabled(keyword)) << keyword;
+        // The clothes' drawings answer the keyword.
+        EXPECT_NE(Render(art::WornTeamShirt(), *color.futbolSpr), plain) << keyword;
+        EXPECT_NE(Render(art::WearablePicture(ItemType::Hat, 2), *color.additionalSpr[2 * 6 + 2]), hat) << keyword;
+        set(false);
+        EXPECT_FALSE(color.futbolSpr->IsKeywordEnabled(keyword));
+        EXPECT_EQ(Render(art::WornTeamShirt(), *color.futbolSpr), plain) << keyword;
+    }
+}
+
+TEST_F(Shirts, ThePickerOpensOnTheSavedHueAndRecoloursPetAndPreview) {
+    Prefs::SetFloat("PlayerColor", 0.4f);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    GameObject& picker = BuildColorPalette(canvas);
+    picker.SetActive(true);
+    Frame();
+    auto& palette = *picker.GetComponent<ColorPalette>();
+    EXPECT_FLOAT_EQ(palette.slider->value(), 0.4f);
+    EXPECT_FLOAT_EQ(palette.img->material().GetFloat(art::kPofoHue), 0.4f);
+    palette.slider->SetValue(0.7f);  // as a drag does
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("PlayerColor"), 0.7f);
+    EXPECT_FLOAT_EQ(palette.img->material().GetFloat(art::kPofoHue), 0.7f);
+    EXPECT_FLOAT_EQ(pofo->GetComponent<PlayerColor>()->spr[0]->GetFloat(art::kPofoHue), 0.7f);
 }
 
 }  // namespace

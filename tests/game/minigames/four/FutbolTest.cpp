@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/framework/GameOverPanel.h"
 #include "game/minigames/games/futbol/FutbolMatch.h"
-#include "game/minigames/games/futbol/FutbolTeam.h"
+#include "game/core/FutbolTeam.h"
 #include "game/minigames/games/futbol/GameTeamShirt.h"
 #include "game/minigames/games/futbol/SoccerBall.h"
 #include "game/minigames/games/futbol/SoccerController.h"

@@ -34,25 +34,26 @@ TEST(TournamentRules, StagesPointsAndTheClock) {
 }
 
 TEST(TournamentRules, FourDifferentRivalsNeverThePetsTeamAndNoEndlessDraw) {
-    for (int pet = 1; pet <= 8; ++pet)
+    for (int p = 1; p <= 8; ++p)
         for (float r : {0.f, 0.5f, 0.999f}) {
+            const FutbolTeam pet = FutbolTeam(p);
             TournamentDraw draw;
-            std::set<int> met;
+            std::set<FutbolTeam> met;
             for (int match = 0; match < 4; ++match) {
-                const int t = draw.GenerateTeam(pet, [r] { return r; });
+                const FutbolTeam t = draw.GenerateTeam(pet, [r] { return r; });
                 EXPECT_NE(t, pet);
-                EXPECT_GE(t, 1);
-                EXPECT_LE(t, 8);
+                EXPECT_GE(int(t), 1);
+                EXPECT_LE(int(t), 8);
                 met.insert(t);
             }
-            EXPECT_EQ(met.size(), 4u) << pet;
+            EXPECT_EQ(met.size(), 4u) << p;
             // Every team met: the draw gives up at once instead of looping.
             for (int extra = 0; extra < 3; ++extra) draw.GenerateTeam(pet, [r] { return r; });
-            EXPECT_EQ(draw.GenerateTeam(pet, [r] { return r; }), 0);
+            EXPECT_EQ(draw.GenerateTeam(pet, [r] { return r; }), FutbolTeam::Undefined);
         }
     TournamentDraw draw;
-    EXPECT_EQ(draw.GetRandomTeam(6, [] { return 0.f; }), 1);
-    EXPECT_EQ(draw.GetRandomTeam(6, [] { return 0.9f; }), 1) << "kept once drawn";
+    EXPECT_EQ(draw.GetRandomTeam(FutbolTeam::Spain, [] { return 0.f; }), FutbolTeam::PofoFC);
+    EXPECT_EQ(draw.GetRandomTeam(FutbolTeam::Spain, [] { return 0.9f; }), FutbolTeam::PofoFC) << "kept once drawn";
 }
 
 TEST(TournamentRules, ALevelMatchGoesToAGoldenGoalThatDecidesItOnce) {

@@ -104,8 +104,11 @@ TEST_F(Merge, EqualGrownCreaturesFuseAtTheirMidpointOnlyOnceAndNeverPastTheLastL
     EXPECT_EQ(CountLevel(2), 0);
     ASSERT_EQ(CountLevel(3), 1);
     EXPECT_EQ(Score(), 1);
-    for (MergeCreature* c : p->creatures)
-        if (c->level == 3) EXPECT_NEAR(c->transform().position().x, 0.f, 0.1f);
+    for (MergeCreature* c : p->creatures) {
+        if (c->level == 3) {
+            EXPECT_NEAR(c->transform().position().x, 0.f, 0.1f);
+        }
+    }
 
     // Three touching at once: one pair fuses, the third stays.
     const float r0 = p->RadiusOf(0);

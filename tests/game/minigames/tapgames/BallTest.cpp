@@ -107,21 +107,15 @@ TEST_F(Ball, ABallThatFallsOffTheTrackEndsTheGame) {
 
 TEST_F(Ball, ARevivedBallRollsOnTheFloorAgainAndScores) {
     BallSpawner::instance->StartSpawning();
-    auto& bot = GameObject::Create("Bot").AddComponent<BallBot>();
-    bot.points = 3;
-    ASSERT_TRUE(RunUntil([] { return Phase() == "revive"; }, 40));
-    EXPECT_GE(Score(), 3);
-    const int before = Score();
-    GameObject::Destroy(&bot.gameObject());
-    Revive();
+    const int before = LoseWithBotAndRevive<BallBot>(3, 40);
+    ASSERT_GE(before, 3);
     EXPECT_EQ(Phase(), "none");
     EXPECT_FALSE(ball->dead());
     EXPECT_GT(ball->gravityScale, 0);
     EXPECT_EQ(BallSpawner::instance->itemPool.outCount(), 0);
     Frames(10);
     EXPECT_TRUE(ball->isGrounded);
-    GameObject::Create("Bot2").AddComponent<BallBot>().points = before + 3;
-    EXPECT_TRUE(RunUntil([&] { return Score() >= before + 3; }, 40));
+    EXPECT_TRUE(BotScores<BallBot>(before + 3, 40));
 }
 
 }  // namespace

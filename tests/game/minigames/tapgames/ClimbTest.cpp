@@ -91,8 +91,7 @@ TEST_F(Climb, FallingUnderTheCameraEndsTheGameAndAReviveLandsAboveTheLastGreen) 
     // It lands on that platform again (put back for it) and bounces on.
     EXPECT_TRUE(RunUntil([this] { return pofo->VerticalSpeed() > 5; }, 3));
     EXPECT_EQ(Phase(), "none");
-    GameObject::Create("Bot").AddComponent<ClimbBot>().points = 5;
-    EXPECT_TRUE(RunUntil([this] { return Score() >= 5; }, 40));
+    EXPECT_TRUE(BotScores<ClimbBot>(5, 40));
 }
 
 }  // namespace

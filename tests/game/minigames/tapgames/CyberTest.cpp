@@ -18,8 +18,7 @@ struct Cyber : TapGame {
         Start(kCyberId, "CyberPofo", BuildCyberScene);
         runner = CyberRunner::instance;
         ASSERT_NE(runner, nullptr);
-        CyberSpawner::instance->StopSpawning();
-        CyberSpawner::instance->itemPool.ReturnAllItemsToPool();
+        ClearField<CyberSpawner>();
     }
     void Key(const char* name) {
         InputInjector::PressKey(name);
@@ -28,10 +27,8 @@ struct Cyber : TapGame {
         Seconds(0.6);
     }
     CyberDrone& DroneAhead(int lane, float distance) {
-        PoolableObject* item = CyberSpawner::instance->itemPool.GetItem(0);
-        EXPECT_NE(item, nullptr);
-        item->transform().SetPosition({runner->transform().position().x + distance, runner->lanes[size_t(lane)]->position().y, 0});
-        return *static_cast<CyberDrone*>(item);
+        const Vec3 at{runner->transform().position().x + distance, runner->lanes[size_t(lane)]->position().y, 0};
+        return Place<CyberDrone, CyberSpawner>(0, at);
     }
     int Score() const { return GameplayStats::instance->score; }
 };
@@ -78,21 +75,15 @@ TEST_F(Cyber, ARunnerKnockedOutOfTheLanesBandEndsTheGame) {
 
 TEST_F(Cyber, ARevivedRunnerRunsOnInItsLaneAndScoresAgain) {
     CyberSpawner::instance->StartSpawning();
-    auto& bot = GameObject::Create("Bot").AddComponent<CyberBot>();
-    bot.points = 3;
-    ASSERT_TRUE(RunUntil([] { return Phase() == "revive"; }, 40));
-    const int before = Score();
-    EXPECT_GE(before, 3);
-    GameObject::Destroy(&bot.gameObject());
-    Revive();
+    const int before = LoseWithBotAndRevive<CyberBot>(3, 40);
+    ASSERT_GE(before, 3);
     EXPECT_EQ(Phase(), "none");
     EXPECT_FALSE(runner->dead());
     EXPECT_TRUE(runner->FinishedTransition);
     EXPECT_NEAR(runner->transform().position().y, runner->lanes[size_t(runner->currentLane)]->position().y, 1e-3);
     EXPECT_EQ(CyberSpawner::instance->itemPool.outCount(), 0);
     const float x = runner->transform().position().x;
-    GameObject::Create("Bot2").AddComponent<CyberBot>().points = before + 3;
-    EXPECT_TRUE(RunUntil([&] { return Score() >= before + 3; }, 40));
+    EXPECT_TRUE(BotScores<CyberBot>(before + 3, 40));
     EXPECT_GT(runner->transform().position().x, x + 10);
 }
 

@@ -29,11 +29,8 @@ struct Flappy : TapGame {
         Frame();
     }
     FlappyPipe& PipeAhead(float gapOffset) {
-        PoolableObject* item = FlappySpawner::instance->itemPool.GetItem(0);
-        EXPECT_NE(item, nullptr);
         const Vec3 p = bird->transform().position();
-        item->transform().SetPosition({p.x + 2.5f, p.y + gapOffset, 0});
-        return *static_cast<FlappyPipe*>(item);
+        return Place<FlappyPipe, FlappySpawner>(0, {p.x + 2.5f, p.y + gapOffset, 0});
     }
     int Score() const { return GameplayStats::instance->score; }
 };
@@ -95,12 +92,7 @@ TEST_F(Flappy, FlyingOutOfTheSkyOnTheKeyboardEndsTheGame) {
 }
 
 TEST_F(Flappy, ARevivedBirdWaitsForATapAgainWithThePipesClearedAndScoresOnceMore) {
-    auto& bot = GameObject::Create("Bot").AddComponent<FlappyBot>();
-    bot.pipes = 3;
-    ASSERT_TRUE(RunUntil([] { return Phase() == "revive"; }, 30));
-    EXPECT_EQ(Score(), 3);
-    GameObject::Destroy(&bot.gameObject());
-    Revive();
+    ASSERT_EQ(LoseWithBotAndRevive<FlappyBot>(3, 30, &FlappyBot::pipes), 3);
     EXPECT_EQ(Phase(), "none");
     EXPECT_FALSE(bird->dead());
     EXPECT_FALSE(bird->hasGivenFirstTap);
@@ -109,8 +101,7 @@ TEST_F(Flappy, ARevivedBirdWaitsForATapAgainWithThePipesClearedAndScoresOnceMore
     EXPECT_EQ(FlappySpawner::instance->itemPool.outCount(), 0);
     Seconds(3);  // still waiting
     EXPECT_NEAR(bird->transform().position().y, bird->startPosition.y, 1e-3);
-    GameObject::Create("Bot2").AddComponent<FlappyBot>().pipes = 6;
-    EXPECT_TRUE(RunUntil([this] { return Score() >= 6; }, 30));
+    EXPECT_TRUE(BotScores<FlappyBot>(6, 30, &FlappyBot::pipes));
     EXPECT_EQ(Phase(), "none");
 }
 

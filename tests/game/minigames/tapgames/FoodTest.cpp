@@ -20,14 +20,10 @@ struct Food : TapGame {
         Start(kFoodId, "PofoFood", BuildFoodScene);
         pofo = PlayerMoveHorizontal::instance;
         ASSERT_NE(pofo, nullptr);
-        FoodSpawner::instance->StopSpawning();
-        FoodSpawner::instance->itemPool.ReturnAllItemsToPool();
+        ClearField<FoodSpawner>();
     }
     FoodDrop& Drop(int variation, float dx) {
-        PoolableObject* item = FoodSpawner::instance->itemPool.GetItem(variation);
-        EXPECT_NE(item, nullptr);
-        item->transform().SetPosition({pofo->transform().position().x + dx, 2.f, 0});
-        return *static_cast<FoodDrop*>(item);
+        return Place<FoodDrop, FoodSpawner>(variation, {pofo->transform().position().x + dx, 2.f, 0});
     }
     int Hearts() const { return LifeBar::instance->currentLife; }
     int Score() const { return GameplayStats::instance->score; }
@@ -95,8 +91,7 @@ TEST_F(Food, FourMissesEndTheGameAndAReviveRefillsTheHearts) {
     EXPECT_EQ(Hearts(), 4);
     EXPECT_TRUE(pofo->canMove);
     EXPECT_EQ(FoodSpawner::instance->itemPool.outCount(), 0);
-    GameObject::Create("Bot").AddComponent<FoodBot>().points = 5;
-    EXPECT_TRUE(RunUntil([this] { return Score() >= 5; }, 30));
+    EXPECT_TRUE(BotScores<FoodBot>(5, 30));
 }
 
 }  // namespace

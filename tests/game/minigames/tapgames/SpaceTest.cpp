@@ -18,15 +18,11 @@ struct Space : TapGame {
         Start(kSpaceId, "PofoSpace", BuildSpaceScene);
         ship = ShipController::instance;
         ASSERT_NE(ship, nullptr);
-        SpaceSpawner::instance->StopSpawning();
-        SpaceSpawner::instance->itemPool.ReturnAllItemsToPool();
+        ClearField<SpaceSpawner>();
     }
     PoolableObject& Ahead(int variation, float distance, float dy = 0) {
-        PoolableObject* item = SpaceSpawner::instance->itemPool.GetItem(variation);
-        EXPECT_NE(item, nullptr);
         const Vec3 p = ship->transform().position();
-        item->transform().SetPosition({p.x + distance, p.y + dy, 0});
-        return *item;
+        return Place<PoolableObject, SpaceSpawner>(variation, {p.x + distance, p.y + dy, 0});
     }
     // Holds the ship at its height: no pull either way.
     void Float() {
@@ -91,13 +87,8 @@ TEST_F(Space, AnAsteroidPassedScoresOnceAShieldTakesOneHitTheNextEndsIt) {
 
 TEST_F(Space, ARevivedShipHoversInTheMiddleUntilATouchThenScoresAgain) {
     SpaceSpawner::instance->StartSpawning();
-    auto& bot = GameObject::Create("Bot").AddComponent<SpaceBot>();
-    bot.points = 3;
-    ASSERT_TRUE(RunUntil([] { return Phase() == "revive"; }, 40));
-    const int before = Score();
-    EXPECT_GE(before, 3);
-    GameObject::Destroy(&bot.gameObject());
-    Revive();
+    const int before = LoseWithBotAndRevive<SpaceBot>(3, 40);
+    ASSERT_GE(before, 3);
     EXPECT_EQ(Phase(), "none");
     EXPECT_FALSE(ship->dead());
     EXPECT_EQ(SpaceSpawner::instance->itemPool.outCount(), 0);
@@ -107,8 +98,7 @@ TEST_F(Space, ARevivedShipHoversInTheMiddleUntilATouchThenScoresAgain) {
     EXPECT_TRUE(Shown("MinigameCanvas/Playfield/TapHint"));
     EXPECT_NEAR(ship->transform().position().y, ship->startY, 1e-3);
     EXPECT_EQ(Phase(), "none");
-    GameObject::Create("Bot2").AddComponent<SpaceBot>().points = before + 3;
-    EXPECT_TRUE(RunUntil([&] { return Score() >= before + 3; }, 40));
+    EXPECT_TRUE(BotScores<SpaceBot>(before + 3, 40));
 }
 
 }  // namespace

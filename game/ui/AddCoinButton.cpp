@@ -1,9 +1,0 @@
-#include "game/ui/AddCoinButton.h"
-
-#include "game/core/EconomySystem.h"
-
-namespace pofo {
-
-void AddCoinButton::AddCoins() { EconomySystem::AddMoney(kCoins); }
-
-}  // namespace pofo
