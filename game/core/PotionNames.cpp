@@ -4,14 +4,14 @@
 
 namespace pofo {
 namespace {
-constexpr std::array<const char*, 13> kNames = {
+constexpr std::array<const char*, 13> kPotionNames = {
     "VENENO MATADOR", "VENENO RADIOACTIVO", "POCION CUADRADA", "POCION SKIBIDI", "POCION BLACK",
     "POCION HOLOGRAMA", "POCION RTX",        "POCION CURADORA", "POCION DEL PEXU", "POCION VENCIDA",
     "POCION GOMB",      "POCION POFO MAMA",  "POCION POFOA"};
-bool Known(int type) { return type >= 0 && type < int(kNames.size()); }
+bool Known(int type) { return type >= 0 && type < int(kPotionNames.size()); }
 }  // namespace
 
-std::string Extensions::GetPotionName(int potionType) { return Known(potionType) ? kNames[size_t(potionType)] : "NOT DEFINED"; }
+std::string Extensions::GetPotionName(int potionType) { return Known(potionType) ? kPotionNames[size_t(potionType)] : "NOT DEFINED"; }
 
 std::string Extensions::GetPotionNameGender(int potionType) {
     if (!Known(potionType)) return "";

@@ -15,7 +15,7 @@ using engine::RectF;
 
 namespace {
 
-constexpr Color kShellOutline = Color::Hex(0x3A2A5C);
+constexpr Color kOutline = Color::Hex(0x3A2A5C);
 
 void Backdrop(Canvas& c, const Material&, Vec2 area) {
     RectF all{0.f, 0.f, area.x, area.y};
@@ -42,13 +42,13 @@ void Backdrop(Canvas& c, const Material&, Vec2 area) {
 
 void Gear(Canvas& c, const Material&, Vec2) {
     Path teeth = Path::Star({64.f, 64.f}, 56.f, 44.f, 8, 22.5f, 0.35f);
-    IconShape(c, teeth, 8.f, 120.f, {Color::Hex(0xF2F4FF), Color::Hex(0xB9C2E6), kShellOutline, 6.f, 0.f});
-    c.Stroke(Path::Circle({64.f, 64.f}, 18.f), 12.f, kShellOutline);
+    IconShape(c, teeth, 8.f, 120.f, {Color::Hex(0xF2F4FF), Color::Hex(0xB9C2E6), kOutline, 6.f, 0.f});
+    c.Stroke(Path::Circle({64.f, 64.f}, 18.f), 12.f, kOutline);
     c.Fill(Path::Circle({64.f, 64.f}, 18.f), Color::Hex(0x8EC9FF));
 }
 
 void Note(Canvas& c, const Material&, Vec2) {
-    IconLook look{Color::Hex(0xFF9EC7), Color::Hex(0xE0508F), kShellOutline, 5.f, 0.2f};
+    IconLook look{Color::Hex(0xFF9EC7), Color::Hex(0xE0508F), kOutline, 5.f, 0.2f};
     Path p;
     p.Append(Path::Ellipse({40.f, 96.f}, {20.f, 15.f}));
     p.Append(Path::Ellipse({96.f, 84.f}, {20.f, 15.f}));
@@ -59,23 +59,23 @@ void Note(Canvas& c, const Material&, Vec2) {
 }
 
 void Speaker(Canvas& c, const Material&, Vec2) {
-    IconLook look{Color::Hex(0xA8E6FF), Color::Hex(0x3C9BE0), kShellOutline, 5.f, 0.2f};
+    IconLook look{Color::Hex(0xA8E6FF), Color::Hex(0x3C9BE0), kOutline, 5.f, 0.2f};
     Path body = RoundedPolygon({{16, 46}, {42, 46}, {74, 18}, {74, 110}, {42, 82}, {16, 82}}, 6.f);
     IconShape(c, body, 18.f, 110.f, look);
     Path wave;
     wave.ArcTo({74.f, 64.f}, {22.f, 22.f}, -50.f, 50.f);
-    c.Stroke(wave, 9.f, kShellOutline);
+    c.Stroke(wave, 9.f, kOutline);
     Path wave2;
     wave2.ArcTo({74.f, 64.f}, {42.f, 42.f}, -50.f, 50.f);
-    c.Stroke(wave2, 9.f, kShellOutline);
+    c.Stroke(wave2, 9.f, kOutline);
 }
 
 void Ad(Canvas& c, const Material&, Vec2) {
     Path screen = Path::RoundedRect({10.f, 22.f, 108.f, 84.f}, 18.f);
-    IconShape(c, screen, 22.f, 106.f, {Color::Hex(0xFFFFFF), Color::Hex(0xFFE2B8), kShellOutline, 5.f, 0.2f});
+    IconShape(c, screen, 22.f, 106.f, {Color::Hex(0xFFFFFF), Color::Hex(0xFFE2B8), kOutline, 5.f, 0.2f});
     Path play = RoundedPolygon({{50.f, 42.f}, {88.f, 64.f}, {50.f, 86.f}}, 6.f);
     c.Fill(play, Color::Hex(0xFF7A45));
-    c.Stroke(play, 4.f, kShellOutline);
+    c.Stroke(play, 4.f, kOutline);
 }
 
 void Gift(Canvas& c, const Material&, Vec2) {

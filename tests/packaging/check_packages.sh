@@ -192,6 +192,7 @@ if [ "$(id -u)" = 0 ]; then
   chown 65534:65534 "$state/pofo-server"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
 fi
+: >"$work/server.log"  # polled below before the background job may have opened it
 (cd / && exec "${hide[@]}" env -i PATH=/usr/bin:/bin "${as_user[@]}" $cmd) >"$work/server.log" 2>&1 &
 server=$!
 pids+=($server)

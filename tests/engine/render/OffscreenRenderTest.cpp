@@ -105,7 +105,7 @@ TEST_F(OffscreenRender, AWholeCanvasOpaquePictureHidesWhatIsUnderItAndOpaqueCopi
     };
     for (const Case& c : {Case{opaque, 1.f, 0.f, 2}, Case{seeThrough, 1.f, 0.f, 3}, Case{opaque, 0.99f, 0.f, 3}, Case{opaque, 1.f, 1.f, 3}}) {
         renderer->BeginFrame(Color::FromBytes(kBlue));
-        renderer->Draw(Solid({0.f, 0.f, 8.f, 8.f}, Color::FromBytes(kRed), 0));
+        renderer->Draw(Solid({0.f, 0.f, 8.f, 8.f}, Color::FromBytes(kRed8), 0));
         Quad cover;
         cover.texture = c.texture;
         cover.pivot = {0.f, 0.f};
@@ -114,12 +114,12 @@ TEST_F(OffscreenRender, AWholeCanvasOpaquePictureHidesWhatIsUnderItAndOpaqueCopi
         cover.tint = {1.f, 1.f, 1.f, c.alpha};
         cover.order = 1;
         renderer->Draw(cover);
-        renderer->Draw(Solid({40.f, 40.f, 4.f, 4.f}, Color::FromBytes(kRed), 2));
+        renderer->Draw(Solid({40.f, 40.f, 4.f, 4.f}, Color::FromBytes(kRed8), 2));
         renderer->EndFrame();
         EXPECT_EQ(renderer->LastFrame().quads, c.drawn) << c.alpha << " " << c.x;
         std::optional<Image> shot = renderer->ReadPixels();
         ASSERT_TRUE(shot);
-        EXPECT_EQ(shot->At(41, 41), kRed);
+        EXPECT_EQ(shot->At(41, 41), kRed8);
         if (c.drawn == 2) EXPECT_EQ(shot->At(2, 2), (Color8{0, 200, 0, 255}));
     }
     // Half out of view to the left: moved onto a column, but texel for pixel.
