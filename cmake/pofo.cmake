@@ -60,3 +60,8 @@ option(POFO_UNITY_BUILD "Compile each target's sources in batches" ON)
 set(POFO_UNITY_BATCH 8 CACHE STRING "Source files per unity batch (0: the whole target)")
 set(CMAKE_UNITY_BUILD ${POFO_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${POFO_UNITY_BATCH})
+if(POFO_UNITY_BUILD)
+    # GCC takes a batched .cpp for a header and warns about every anonymous-namespace type its
+    # classes use; in a batch that is expected, not a fault.
+    add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
+endif()

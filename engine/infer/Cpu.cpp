@@ -99,7 +99,10 @@ std::string CpuVectorExtensions() {
         {f.avx512vnni, "avx512vnni"}, {f.avx512bf16, "avx512bf16"}};
     std::string out;
     for (const auto& [has, name] : all)
-        if (has) out += (out.empty() ? "" : " ") + std::string(name);
+        if (has) {
+            if (!out.empty()) out += ' ';
+            out += name;
+        }
     if (f.avx512f && !f.osAvx512) out += " (AVX-512 state not enabled by the OS)";
     return out;
 }

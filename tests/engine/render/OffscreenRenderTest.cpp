@@ -120,7 +120,9 @@ TEST_F(OffscreenRender, AWholeCanvasOpaquePictureHidesWhatIsUnderItAndOpaqueCopi
         std::optional<Image> shot = renderer->ReadPixels();
         ASSERT_TRUE(shot);
         EXPECT_EQ(shot->At(41, 41), kRed8);
-        if (c.drawn == 2) EXPECT_EQ(shot->At(2, 2), (Color8{0, 200, 0, 255}));
+        if (c.drawn == 2) {
+            EXPECT_EQ(shot->At(2, 2), (Color8{0, 200, 0, 255}));
+        }
     }
     // Half out of view to the left: moved onto a column, but texel for pixel.
     renderer->BeginFrame(Color::FromBytes(kBlue));

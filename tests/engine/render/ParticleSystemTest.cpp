@@ -347,7 +347,9 @@ TEST(EmissionShapes, StartPointsAndDirectionsStayInsideTheShape) {
             EmissionShape::Sample s = c.shape.Pick(rng);
             float r = s.position.Length();
             ASSERT_LE(r, c.maxRadius + 1e-4f) << c.name;
-            if (c.shape.shape == EmitterShape::Circle && c.shape.radiusThickness == 0.f) ASSERT_NEAR(r, c.maxRadius, 1e-4) << c.name;
+            if (c.shape.shape == EmitterShape::Circle && c.shape.radiusThickness == 0.f) {
+                ASSERT_NEAR(r, c.maxRadius, 1e-4) << c.name;
+            }
             if (c.shape.shape == EmitterShape::Box) {
                 ASSERT_LE(std::fabs(s.position.x), 1.f) << c.name;
                 ASSERT_LE(std::fabs(s.position.y), 0.5f) << c.name;
@@ -356,7 +358,9 @@ TEST(EmissionShapes, StartPointsAndDirectionsStayInsideTheShape) {
             ASSERT_NEAR(s.direction.Length(), 1.f, 1e-4) << c.name;
             ASSERT_GE(angle, c.minAngle - 1e-3f) << c.name;
             ASSERT_LE(angle, c.maxAngle + 1e-3f) << c.name;
-            if (c.radial && r > 1e-3f) ASSERT_NEAR(s.position.x * s.direction.y - s.position.y * s.direction.x, 0.f, 1e-3) << c.name;
+            if (c.radial && r > 1e-3f) {
+                ASSERT_NEAR(s.position.x * s.direction.y - s.position.y * s.direction.x, 0.f, 1e-3) << c.name;
+            }
         }
     }
 }

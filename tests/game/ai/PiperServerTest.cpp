@@ -121,7 +121,9 @@ TEST_F(VoiceModelFetch, ABadCacheIsReplacedAndABadDownloadNeverCached) {
     };
     for (Case& c : cases) {
         SetUp();
-        if (!c.cache.empty()) ASSERT_TRUE(engine::DataFolder::Write(PiperServer::kModelFile, c.cache));
+        if (!c.cache.empty()) {
+            ASSERT_TRUE(engine::DataFolder::Write(PiperServer::kModelFile, c.cache));
+        }
         http->Respond(kModelUrl, c.reply);
         PiperServer::LoadVoiceModel();
         ASSERT_TRUE(FramesUntil([] { return PiperServer::voiceModelLoaded; })) << c.name;

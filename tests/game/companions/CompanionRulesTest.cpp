@@ -169,8 +169,8 @@ TEST_F(CompanionFixture, CompanionKeysWriteTheNumberAndReadBothSpellings) {
     struct Case {
         const char* value;
         bool present;
-        PetSpecie specie;
-        const char* asset;
+        PetSpecie specie = PetSpecie::Cat;
+        const char* asset = "";
     } cases[] = {{"3_Hamster_Normal", true, PetSpecie::Hamster, "Hamster_Normal"},
                  {"Hamster_Hamster_Normal", true, PetSpecie::Hamster, "Hamster_Normal"},
                  {"0_Pet_Gold_Tabby", true, PetSpecie::Cat, "Pet_Gold_Tabby"},

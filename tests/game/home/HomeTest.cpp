@@ -312,7 +312,9 @@ TEST(Furniture, AVariantNeedsItsThreeFieldsAndAWholeNonNegativePrice) {
     for (const Case& c : cases) {
         auto info = pofo::FurnitureInfo::Parse(c.name);
         EXPECT_EQ(info.has_value(), c.valid) << c.name;
-        if (info) EXPECT_EQ(info->price, c.price);
+        if (info) {
+            EXPECT_EQ(info->price, c.price);
+        }
     }
     pofo::FurnitureInfo refused;  // what a piece keeps for a part whose name did not parse
     EXPECT_FALSE(refused.IsBought()) << "a refused entry is never free";
