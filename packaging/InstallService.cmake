@@ -11,6 +11,11 @@ else()
 endif()
 set(POFO_SERVER_BIN ${CMAKE_INSTALL_PREFIX}/${POFO_SERVER_BINDIR}/pofo-server)
 set(POFO_SERVER_CONF ${config_dir}/pofo-server.conf)
-configure_file(${POFO_PACKAGING_SOURCE}/pofo-server.service.in ${POFO_PACKAGING_BINARY}/pofo-server.service @ONLY)
-file(INSTALL ${POFO_PACKAGING_BINARY}/pofo-server.service DESTINATION ${unit_dir})
+# Each run fills in the unit in a folder of its own: packagings of one build folder at once
+# (parallel test runs) would otherwise write, and remove, the same file under each other.
+string(RANDOM LENGTH 16 run)
+set(scratch ${POFO_PACKAGING_BINARY}/unit-${run})
+configure_file(${POFO_PACKAGING_SOURCE}/pofo-server.service.in ${scratch}/pofo-server.service @ONLY)
+file(INSTALL ${scratch}/pofo-server.service DESTINATION ${unit_dir})
+file(REMOVE_RECURSE ${scratch})
 file(INSTALL ${POFO_PACKAGING_SOURCE}/pofo-server.conf DESTINATION ${config_dir})

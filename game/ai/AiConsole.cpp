@@ -1,5 +1,6 @@
 #include "game/ai/AiConsole.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/app/AudioService.h"
 #include "engine/audio/Mixer.h"
 #include "engine/automation/Console.h"
+#include "engine/automation/Script.h"
 #include "game/ai/AiActivator.h"
 #include "game/ai/AiDialogBox.h"
 #include "game/ai/PiperChat.h"
@@ -56,6 +58,24 @@ void RegisterAiConsoleCommands() {
             return ai->dialogBox->isLoading() ? "waiting" : ai->dialogBox->shownText();
         }
         throw ConsoleError("wrong arguments");
+    });
+    // Scripts wait for Pofo to start saying a line as they wait for HTTP: synthesis runs on a
+    // worker in real time, so a fixed pause is too short on a busy machine.
+    engine::Script::RegisterCommand("chat-settle", "[MAX_SECONDS]",
+                                    [](engine::ScriptHost& host, const engine::Script::Args& a, std::ostream&) {
+        const double max = a.empty() ? 10.0 : engine::ParseFloatArg(a[0]);
+        if (!(max >= 0)) throw ConsoleError("chat-settle: MAX_SECONDS must be >= 0");
+        using clock = std::chrono::steady_clock;
+        const auto start = clock::now();
+        // A reply on its way, or a line being synthesized before the bubble shows it.
+        auto preparing = [] {
+            AiActivator* ai = AiActivator::instance();
+            if (!ai || !ai->piperChat) return false;
+            const bool shown = ai->dialogBox && ai->dialogBox->isTalking() && !ai->dialogBox->isLoading();
+            return ai->piperChat->waiting() || (ai->piperChat->speaking() && !shown);
+        };
+        while (host.running() && preparing() && std::chrono::duration<double>(clock::now() - start).count() < max)
+            host.RunRealtime(1.0 / 60);
     });
     Console::Register("voice", "", [](const Console::Args& a) -> std::string {
         if (!a.empty()) throw ConsoleError("takes no arguments");

@@ -41,6 +41,7 @@ std::string ChatScript(const std::string& message, const std::string& group = "V
            "frames 2\n"
            "settle 10\n"
            "hold 0.5\n"
+           "chat-settle 10\n"
            "frames 5\n"
            "advance 0.3\n"
            "console chat bubble\n"
@@ -48,6 +49,7 @@ std::string ChatScript(const std::string& message, const std::string& group = "V
            "console pet\n"
            "advance 8\n"
            "hold 0.5\n"
+           "chat-settle 10\n"
            "frames 3\n"
            "advance 8\n"
            "console chat\n";

@@ -7,13 +7,35 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The data folders made here go when the test program ends: each holds a game's saves and
+// caches (a hundred megabytes for some), and runs kept them until the disk filled up.
+struct MadeFolders {
+    std::vector<fs::path> dirs;
+    ~MadeFolders() {
+        std::error_code ec;
+        for (const fs::path& dir : dirs) fs::remove_all(dir, ec);
+    }
+};
+
+MadeFolders& Made() {
+    static MadeFolders made;
+    return made;
+}
+
+}  // namespace
 
 std::string TempDir(const std::string& name) {
     fs::path dir = fs::temp_directory_path() / ("pofo-scenario-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
+    Made().dirs.push_back(dir);
     return dir.string();
 }
 

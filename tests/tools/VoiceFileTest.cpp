@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/infer/VoiceFile.h"
 #include "tools/pofo-voice/VoiceTable.h"
@@ -123,7 +125,9 @@ std::string Slurp(const std::string& path) {
 // Another voice of the same convention (a Piper-style ONNX export with its JSON config) is
 // wrapped into a voice file; a config or model that does not fit is refused.
 TEST(VoiceTool, WrapsAVoiceOfTheSameConvention) {
-    const std::string dir = ::testing::TempDir();
+    // A folder of its own: another run at once rewrites its config with a bad one below.
+    std::string dir = ::testing::TempDir() + "pofo-voice-tool-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir.data()));
     const std::string tiny = std::string(POFO_SOURCE_DIR) + "/tests/engine/infer/data/tiny.onnx";
     const std::string config = dir + "/tiny.onnx.json", notModel = dir + "/not.onnx", out = dir + "/wrapped.quvo";
     std::ofstream(config) << R"({"dataset":"tiny","audio":{"sample_rate":16000},"num_symbols":6,
@@ -145,6 +149,7 @@ TEST(VoiceTool, WrapsAVoiceOfTheSameConvention) {
     EXPECT_NE(run("--wrap " + tiny + " --config " + notModel + " -o " + dir + "/x.quvo"), 0);
     std::ofstream(config) << R"({"audio":{"sample_rate":16000},"phoneme_id_map":{"a":[0]}})";  // no pad, begin or end
     EXPECT_NE(run("--wrap " + tiny + " --config " + config + " -o " + dir + "/x.quvo"), 0);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "engine/render/DrawingCache.h"
 #include "engine/render/DrawingWorkers.h"
@@ -88,7 +89,7 @@ TEST(DrawingFingerprint, NamesExactlyWhatTheCommandsDraw) {
 class PictureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("pofo-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        dir = fs::temp_directory_path() / ("pofo-pictures-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/render/ImageIO.h"
 #include "engine/render/SdlRenderer.h"
@@ -81,7 +82,7 @@ TEST_F(OffscreenRender, PixelsReadBackAsDrawn) {
     EXPECT_EQ(shot->At(22, 22), kRed8);
     EXPECT_EQ(shot->At(30, 30), kBlue);  // clipped away
 
-    std::string path = (std::filesystem::temp_directory_path() / "pofo_render_roundtrip.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("pofo_render_roundtrip-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(SavePng(*shot, path));
     std::optional<Image> loaded = LoadPng(path);
     ASSERT_TRUE(loaded);

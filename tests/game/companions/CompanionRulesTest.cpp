@@ -8,6 +8,7 @@
 #include <set>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "CompanionFixture.h"
 #include "game/companions/ChangeTitleByMascot.h"
@@ -127,7 +128,7 @@ TEST(CompanionCatalogue, ShippedContentLoadsCleanWithDerivedLegendariesAndDrawnP
 
 TEST(CompanionCatalogue, FaultyEntriesAreNamedAndLeftOut) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "pofo-companions-bad";
+    const fs::path dir = fs::temp_directory_path() / ("pofo-companions-bad-" + std::to_string(::getpid()));
     fs::create_directories(dir / "companions");
     std::ofstream(dir / "companions/catalogue.json") << R"({"species": [
       {"specie": "Cat", "pets": [

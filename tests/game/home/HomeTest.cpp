@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "../pet/PetFixture.h"
 #include "engine/input/Inject.h"
@@ -452,7 +453,7 @@ TEST(MapSites, ContentIsCheckedEntryByEntry) {
     EXPECT_EQ(sites[1].scene, "ClothingShop");
 
     // A later site is one entry; a broken entry is refused on its own.
-    auto dir = std::filesystem::temp_directory_path() / "pofo-home-map-test";
+    auto dir = std::filesystem::temp_directory_path() / ("pofo-home-map-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "house");
     std::ofstream(dir / "house/map.json") << R"({"sites": [
         {"name": "Casa", "scene": "House", "x": 540, "y": 1290},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "MinigameFixture.h"
 #include "engine/ui/Slider.h"
@@ -256,7 +257,7 @@ TEST(MinigameRules, CountStepsNamesBarColoursAndSceneData) {
 }
 
 TEST(MinigameRules, SceneDataWithABadRatioOrNoSongsKeepsTheDefaults) {
-    auto dir = std::filesystem::temp_directory_path() / "pofo-minigame-settings";
+    auto dir = std::filesystem::temp_directory_path() / ("pofo-minigame-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "minigames");
     setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
     struct Case {
@@ -281,6 +282,7 @@ TEST(MinigameRules, SceneDataWithABadRatioOrNoSongsKeepsTheDefaults) {
         EXPECT_EQ(s.title, "Cyber Pofo");
     }
     unsetenv("POFO_CONTENT_DIR");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ public:
 
 protected:
     // Dead and stopped: Pofo hidden and the explosion shown where it was. `burst` also fires
-    // the explosion's particles (the lane runners show it without).
+    // the explosion's particles.
     void Explode(bool burst);
     bool dead_ = false;
 };

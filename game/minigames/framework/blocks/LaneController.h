@@ -23,7 +23,7 @@ public:
     bool hasSlowMo = false;
     bool FinishedTransition = true;
 
-    void Die() { Explode(false); }
+    void Die() { Explode(true); }
     void SlowMo() { hasSlowMo = true; }
     // One lane towards `up` (or the far side), if there is one.
     void MoveCharacter(bool up);

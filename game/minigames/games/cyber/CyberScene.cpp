@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/minigames/framework/MinigameRegistry.h"
 #include "game/minigames/framework/MinigameScreens.h"
 #include "game/minigames/framework/MinigameSettings.h"
@@ -93,6 +94,9 @@ CyberRunner& BuildRunner(const CyberTuning& t) {
     runner.pofoAppereance = &look;
     runner.shieldEffect = &ShieldBubble(go.transform(), 1.35f, 22);
     runner.explosionEffect = &ExplosionEffect(engine::Color::Hex(0xFF3FB4));
+    // The sparks draw from their own seed: bursting them takes nothing from the game's random
+    // source, so the seeded drones after a revive come as before.
+    runner.explosionEffect->GetComponent<engine::ParticleSystem>()->main.seed = 0xC1BE2;
     go.SetActive(true);
     return runner;
 }

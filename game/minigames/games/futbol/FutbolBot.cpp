@@ -36,7 +36,7 @@ public:
             const float dx = b.x - me.x;
             // Behind the ball means on its left, as the rival's goal is on the right.
             const bool behind = dx > 0.5f;
-            Hold(behind ? 1 : -1);
+            HoldArrow(held_, behind ? 1 : -1);
             // A ball between Pofo and its own goal is hopped over, never pushed back.
             const bool inTheWay = !behind && dx > -2.3f && b.y < me.y + 0.8f;
             const bool high = behind && dx < 1.8f && b.y > me.y + 0.7f;
@@ -45,19 +45,11 @@ public:
             ++frame;
             co_await engine::Wait::NextFrame();
         }
-        Hold(0);
+        HoldArrow(held_, 0);
     }
 
 private:
     int held_ = 0;
-    void Hold(int dir) {
-        if (dir == held_) return;
-        if (held_ < 0) engine::InputInjector::ReleaseKey("left");
-        if (held_ > 0) engine::InputInjector::ReleaseKey("right");
-        if (dir < 0) engine::InputInjector::PressKey("left");
-        if (dir > 0) engine::InputInjector::PressKey("right");
-        held_ = dir;
-    }
 };
 
 [[maybe_unused]] const bool botRegistered =

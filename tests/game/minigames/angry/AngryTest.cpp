@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "../GameSceneFixture.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -177,7 +178,7 @@ TEST(AngryContentFile, TheShippedLevelsLoadAndBadOnesAreNamedAndLeftOut) {
     EXPECT_LE(c.levels.size(), 10u);
     for (const AngryLevel& level : c.levels) EXPECT_GE(AngryPofo::GetPigCount(level), 1) << level.name;
 
-    const auto dir = std::filesystem::temp_directory_path() / "angry-content-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("angry-content-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "minigames");
     setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
     std::ofstream(dir / "minigames/angry.json") << R"({"launchForce": -1, "levels": [

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "../GameSceneFixture.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -195,7 +196,7 @@ TEST(DriveContentFile, BothGamesLoadCleanAndBadValuesAreNamed) {
         {R"({"numberOfItemsToSpawn": 2.5})", "numberOfItemsToSpawn"},
         {R"({"terrainLength": 100, "lenghtInterval": 20})", "lenghtInterval"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "drive-content-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("drive-content-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "minigames");
     setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
     for (const Case& k : cases) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "../GameSceneFixture.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -184,7 +185,7 @@ TEST(MergeContentFile, TheShippedFileLoadsCleanAndBadValuesAreNamed) {
         {R"({"xLimit": -1})", "xLimit"},
         {R"({"dropCooldown": "soon"})", "dropCooldown"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "merge-content-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("merge-content-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "minigames");
     setenv("POFO_CONTENT_DIR", dir.c_str(), 1);
     for (const Case& k : cases) {

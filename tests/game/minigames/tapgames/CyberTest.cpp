@@ -1,7 +1,9 @@
 // Cyber Pofo in its real scene: lanes by swipe and by arrow keys, drones that end the game
 // or score once passed, the shield, the lanes' band, and a revive that runs on.
 #include "TapGamesFixture.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/minigames/games/cyber/CyberBot.h"
 #include "game/minigames/games/cyber/CyberRunner.h"
 #include "game/minigames/games/cyber/CyberScene.h"
@@ -67,10 +69,22 @@ TEST_F(Cyber, ADronePassedScoresOnceAShieldTakesOneHitTheNextEndsIt) {
     EXPECT_EQ(Score(), 1);
 }
 
-TEST_F(Cyber, ARunnerKnockedOutOfTheLanesBandEndsTheGame) {
+TEST_F(Cyber, ARunnerKnockedOutOfTheLanesBandEndsTheGameInABurstOfSparks) {
     runner->rb->SetPosition({runner->transform().position().x, 4.f});
     EXPECT_TRUE(RunUntil([] { return Phase() == "revive"; }, 1));
     EXPECT_TRUE(runner->dead());
+    auto* sparks = runner->explosionEffect->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    Frame();
+    EXPECT_GT(sparks->stats().alive, 20);
+    // Another burst takes nothing from the game's random source, so the seeded drones after a
+    // revive come as they would without the crash.
+    sparks->Stop(true);
+    std::mt19937_64 before = Random::engine_();
+    sparks->Play();
+    Frame();
+    EXPECT_GT(sparks->stats().alive, 20);
+    EXPECT_EQ(Random::engine_()(), before());
 }
 
 TEST_F(Cyber, ARevivedRunnerRunsOnInItsLaneAndScoresAgain) {

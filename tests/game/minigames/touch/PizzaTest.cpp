@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "TouchGameFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -80,7 +81,7 @@ TEST(PizzaOrders, TiersByPizzaNumberAndAnEmptyTierFallsBack) {
 }
 
 TEST(PizzaOrders, ContentIsCheckedOrderByOrder) {
-    const auto dir = std::filesystem::temp_directory_path() / "pofo-pizza-content";
+    const auto dir = std::filesystem::temp_directory_path() / ("pofo-pizza-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "minigames");
     std::ofstream(dir / "minigames" / "pizza.json") << R"({
       "base": {"name": "B", "sauce": "Ranch"},
@@ -92,6 +93,7 @@ TEST(PizzaOrders, ContentIsCheckedOrderByOrder) {
     std::vector<std::string> errors;
     const PizzaOrders o = PizzaOrders::Load("minigames/pizza.json", errors);
     unsetenv("POFO_CONTENT_DIR");
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(o.baseRecipe.recipeeName, "B");
     EXPECT_EQ(o.baseRecipe.sauce, S::Ranch);
     ASSERT_EQ(o.easyRecipes.size(), 1u);
