@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/game/WorldFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -24,7 +25,7 @@ namespace comptest {
 using namespace engine;
 using namespace pofo;
 
-struct CompanionFixture : ::testing::Test {
+struct CompanionFixture : ::testing::Test, gametest::WorldFrames {
     void SetUp() override {
         Clean();
         Prefs::Install(Store::InMemory());
@@ -36,18 +37,6 @@ struct CompanionFixture : ::testing::Test {
         Clean();
         PopUpManager::rewardedAds = nullptr;
     }
-    static void Clean() {
-        World::Clear();
-        Tweens::KillAll();
-        Time::Reset();
-        ui::EventSystem::Reset();
-        EconomySystem::ResetSlots();
-    }
-    static void Frame() { World::RunFrame(1.0 / 60); }
-    static void Seconds(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) Frame();
-    }
-    static std::string PopUp() { return PopUpManager::instance() ? PopUpManager::instance()->Describe() : "none"; }
     static const PetCatalogue& Shipped() { return PetCatalogue::Shipped(); }
 };
 

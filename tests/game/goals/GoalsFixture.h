@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/game/WorldFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -25,7 +26,7 @@ namespace goalstest {
 using namespace engine;
 using namespace pofo;
 
-struct GoalsFixture : ::testing::Test {
+struct GoalsFixture : ::testing::Test, gametest::WorldFrames {
     std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>(DateTime::FromParts(2025, 6, 15, 10));
     PopUpManager::Action pendingReward;  // the last rewarded ad asked for
     int adRequests = 0;
@@ -46,18 +47,6 @@ struct GoalsFixture : ::testing::Test {
         PopUpManager::rewardedAds = nullptr;
         WallClock::Install(nullptr);
     }
-    static void Clean() {
-        World::Clear();
-        Tweens::KillAll();
-        Time::Reset();
-        ui::EventSystem::Reset();
-        EconomySystem::ResetSlots();
-    }
-    static void Frame() { World::RunFrame(1.0 / 60); }
-    static void Seconds(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) Frame();
-    }
-    static std::string PopUp() { return PopUpManager::instance() ? PopUpManager::instance()->Describe() : "none"; }
     static void HidePopUp() {
         if (PopUpManager::instance()) PopUpManager::instance()->Hide();
     }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/game/WorldFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -29,7 +30,7 @@ inline const StoreItemInfo kPan{"Pan", 10, "FoodBread", "1-1-1", 0.1f};
 inline const StoreItemInfo kPanDulce{"Pan Dulce", 15, "FoodSweetBread", "1-1-1", 0.15f};
 inline const StoreItemInfo kStew{"Guiso Sospechoso", 60, "FoodStew", "1-0.5-0.25", 1.1f};
 
-struct ShopFixture : ::testing::Test {
+struct ShopFixture : ::testing::Test, gametest::WorldFrames {
     void SetUp() override {
         Clean();
         Prefs::Install(Store::InMemory());
@@ -37,18 +38,6 @@ struct ShopFixture : ::testing::Test {
         Frame();
     }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        World::Clear();
-        Tweens::KillAll();
-        Time::Reset();
-        ui::EventSystem::Reset();
-        EconomySystem::ResetSlots();
-    }
-    static void Frame() { World::RunFrame(1.0 / 60); }
-    static void Seconds(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) Frame();
-    }
-    static std::string PopUp() { return PopUpManager::instance() ? PopUpManager::instance()->Describe() : "none"; }
     static std::string SavedText(const std::string& shop = "Kitchen") {
         return Base64Encoding::Decode(Prefs::GetString(shop + "Items")).value_or("<not base64>");
     }
