@@ -1,5 +1,7 @@
 #include "game/home/EditFurniture.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -116,6 +118,7 @@ void EditFurniture::SetGoldMode(bool on) {
 void EditFurniture::RefreshUI() {
     CustomizableFurniture* piece = selected();
     if (diffFurnitureButtons) diffFurnitureButtons->SetActive(room_ && room_->furniture.size() > 1);
+    if (pieceText && room_) pieceText->SetText("MUEBLE " + std::to_string(selected_ + 1) + "/" + std::to_string(room_->furniture.size()));
     if (!piece || piece->activeIndex < 0 || piece->activeIndex >= int(piece->furnitureInfos.size())) return;
     const FurnitureInfo& info = piece->furnitureInfos[size_t(piece->activeIndex)];
     if (nameText) nameText->SetText(info.displayName);

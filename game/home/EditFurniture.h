@@ -27,6 +27,7 @@ public:
     engine::GameObject* diffFurnitureButtons = nullptr;
     engine::ui::Text* nameText = nullptr;
     engine::ui::Text* priceText = nullptr;
+    engine::ui::Text* pieceText = nullptr;  // "MUEBLE 2/3" on the pieces' row
     engine::ui::Button* buyButton = nullptr;
     engine::ui::Button* equipButton = nullptr;
     engine::ui::Text* equipText = nullptr;

@@ -96,8 +96,8 @@ void PlaceFurniturePieces(const std::vector<GameObject*>& rooms) {
 
 namespace {
 
-engine::ui::Button& SmallArrow(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, bool left) {
-    RectTransform& rt = Place(parent, name, anchor, anchor, pos, {130, 130});
+engine::ui::Button& SmallArrow(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, bool left, float side = 130.f) {
+    RectTransform& rt = Place(parent, name, anchor, anchor, pos, {side, side});
     auto& b = ArtButton(rt.gameObject(), Color::Hex(0xFFB23C), "");
     ArtImage(Fill(rt.gameObject(), "Icon", 20).gameObject(), art::RoomArrowIcon(left));
     return b;
@@ -113,31 +113,39 @@ void BuildFurniture(GameObject& canvas, GameObject* playMode, GameObject& roomUi
     edit.pofoAppereance = pofoLook;
     RectTransform& screen = Fill(holder, "Screen");
     edit.editScreen = &screen.gameObject();
-    RectTransform& panel = Place(screen.gameObject(), "Panel", {0.5f, 0}, {0.5f, 0}, {0, 20}, {1060, 560});
+    // Two rows, each with its own pair of arrows: the room's pieces on a strip at the top,
+    // then the selected piece's variants around its name and price, then buying.
+    RectTransform& panel = Place(screen.gameObject(), "Panel", {0.5f, 0}, {0.5f, 0}, {0, 20}, {1060, 640});
     PanelImage(panel.gameObject(), colors::Cream, 56.f);
+    EditFurniture* e = &edit;
+    RectTransform& pieces = Place(panel.gameObject(), "Pieces", {0.5f, 1}, {0.5f, 1}, {0, -24}, {1000, 120});
+    PanelImage(pieces.gameObject(), Color::Hex(0xF4E4C8), 40.f);
+    LabelStyle caption;
+    caption.size = 46.f;
+    caption.color = colors::Ink;
+    caption.outline = false;
+    edit.pieceText = &Label(Place(pieces.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 80}).gameObject(), "", caption);
+    SmallArrow(pieces.gameObject(), "PrevPiece", {0, 0.5f}, {70, 0}, true, 100.f).onClick.AddListener([e] { e->PreviousFurniture(); });
+    SmallArrow(pieces.gameObject(), "NextPiece", {1, 0.5f}, {-70, 0}, false, 100.f).onClick.AddListener([e] { e->NextFurniture(); });
+    edit.diffFurnitureButtons = &pieces.gameObject();
     LabelStyle name;
-    name.size = 64.f;
+    name.size = 60.f;
     name.color = colors::Title;
-    edit.nameText = &Label(Place(panel.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -30}, {700, 90}).gameObject(), "", name);
+    edit.nameText = &Label(Place(panel.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -170}, {680, 84}).gameObject(), "", name);
     LabelStyle price;
-    price.size = 52.f;
+    price.size = 50.f;
     price.color = colors::Ink;
     price.outline = false;
-    edit.priceText = &Label(Place(panel.gameObject(), "Price", {0.5f, 1}, {0.5f, 1}, {0, -120}, {400, 70}).gameObject(), "0", price);
-    EditFurniture* e = &edit;
-    SmallArrow(panel.gameObject(), "PrevVariant", {0, 1}, {100, -120}, true).onClick.AddListener([e] { e->PreviousFurnitureVariant(); });
-    SmallArrow(panel.gameObject(), "NextVariant", {1, 1}, {-100, -120}, false).onClick.AddListener([e] { e->NextFurnitureVariant(); });
-    RectTransform& buy = Place(panel.gameObject(), "Buy", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {360, 120});
+    edit.priceText = &Label(Place(panel.gameObject(), "Price", {0.5f, 1}, {0.5f, 1}, {0, -252}, {400, 64}).gameObject(), "0", price);
+    SmallArrow(panel.gameObject(), "PrevVariant", {0, 1}, {100, -240}, true).onClick.AddListener([e] { e->PreviousFurnitureVariant(); });
+    SmallArrow(panel.gameObject(), "NextVariant", {1, 1}, {-100, -240}, false).onClick.AddListener([e] { e->NextFurnitureVariant(); });
+    RectTransform& buy = Place(panel.gameObject(), "Buy", {0.5f, 1}, {0.5f, 1}, {0, -390}, {360, 120});
     edit.buyButton = &ArtButton(buy.gameObject(), colors::Orange, "COMPRAR", 52.f);
     edit.buyButton->onClick.AddListener([e] { e->BuyItem(); });
-    RectTransform& equip = Place(panel.gameObject(), "Equip", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {360, 120});
+    RectTransform& equip = Place(panel.gameObject(), "Equip", {0.5f, 1}, {0.5f, 1}, {0, -390}, {360, 120});
     edit.equipButton = &ArtButton(equip.gameObject(), colors::Green, "EQUIPAR", 52.f);
     edit.equipText = equip.gameObject().GetComponentInChildren<engine::ui::Text>();
     edit.equipButton->onClick.AddListener([e] { e->EquipItem(); });
-    RectTransform& pieces = Place(panel.gameObject(), "Pieces", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1000, 130});
-    SmallArrow(pieces.gameObject(), "PrevPiece", {0, 0.5f}, {80, 0}, true).onClick.AddListener([e] { e->PreviousFurniture(); });
-    SmallArrow(pieces.gameObject(), "NextPiece", {1, 0.5f}, {-80, 0}, false).onClick.AddListener([e] { e->NextFurniture(); });
-    edit.diffFurnitureButtons = &pieces.gameObject();
     RectTransform& gold = Place(panel.gameObject(), "Gold", {0, 0}, {0, 0}, {30, 30}, {330, 110});
     ArtButton(gold.gameObject(), Color::Hex(0xFFC93C), "ACTIVAR", 48.f).onClick.AddListener([e] { e->SetGoldMode(!CustomFurnitureRoom::isGoldMode()); });
     edit.goldModeText = gold.gameObject().GetComponentInChildren<engine::ui::Text>();

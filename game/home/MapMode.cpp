@@ -1,5 +1,7 @@
 #include "game/home/MapMode.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -37,7 +39,14 @@ void MapMode::Update() {
     if (camOffset && CameraModePerspectives::instance) {
         engine::Vec3 e = camOffset->transform().eulerAngles();
         auto positive = [](float a) { return a < 0 ? a + 360.f : a; };
-        CameraModePerspectives::instance->MapMode(camOffset->transform().position(), {positive(e.x), positive(e.y), positive(e.z)});
+        const engine::Vec3 pose = camOffset->transform().position();
+        CameraModePerspectives::instance->MapMode(pose, {positive(e.x), positive(e.y), positive(e.z)});
+        // The city is one screen wide: the sky behind it stays until the camera has come to
+        // rest square on it, so no edge of the world shows while it slides over from a room.
+        if (cityBg && cityBg->activeSelf() && city && city->activeSelf()) {
+            const engine::Vec3 at = CameraModePerspectives::instance->transform().position();
+            if (std::abs(at.x - pose.x) < 0.005f && std::abs(at.y - pose.y) < 0.005f) Show(cityBg, false);
+        }
     }
 }
 
@@ -50,7 +59,6 @@ void MapMode::OpenMapMode() {
     engine::Tweens::Kill(&gameObject());
     engine::Tweens::DelayedCall(&gameObject(), 0.3f, [this] {
         Show(city, true);
-        Show(cityBg, false);
         engine::Tweens::DelayedCall(&gameObject(), 17.f / 60.f, [this] {
             Show(mapButtons, true);
             if (MapTransition::instance) MapTransition::instance->ActiveFalse();
@@ -60,6 +68,8 @@ void MapMode::OpenMapMode() {
 
 void MapMode::CloseMapMode() {
     Show(mapButtons, false);
+    // Under the city at once: the camera leaves it sideways as well as down.
+    Show(cityBg, true);
     MapTransition* overlay = MapTransition::instance;
     if (overlay) overlay->MapExit();
     if (CameraModePerspectives::instance) CameraModePerspectives::instance->PlayMode();
