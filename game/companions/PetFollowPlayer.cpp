@@ -45,11 +45,14 @@ void PetFollowPlayer::PetFollowToRoom(int room, bool left) {
     if (petAnimation) petAnimation->Walk();
     currentPos = room;
     engine::Tweens::Kill(&gameObject());
-    const float targetX = GetSide(room, left).x;
+    // Rooms stand the companion at different heights: it walks down or up to the new one's
+    // along the way, or it would keep the height of the room it left.
+    const engine::Vec3 target = GetSide(room, left);
     engine::Transform* t = &transform();
-    engine::Tweens::Float(&gameObject(), startX, targetX, kWalkSeconds, [t](float x) {
+    const float startY = start.y;
+    engine::Tweens::Float(&gameObject(), 0.f, 1.f, kWalkSeconds, [t, startX, startY, target](float k) {
         engine::Vec3 p = t->position();
-        t->SetPosition({x, p.y, p.z});
+        t->SetPosition({startX + (target.x - startX) * k, startY + (target.y - startY) * k, p.z});
     }).SetDelay(kStartDelay).SetEase(engine::Ease::OutCubic);
     PetAnimation* anim = petAnimation;
     engine::Tweens::DelayedCall(&gameObject(), kIdleAfter, [anim] {

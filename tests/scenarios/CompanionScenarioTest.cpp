@@ -98,8 +98,8 @@ quit
     // 0.4 s after Pofo moved right: still at the garden's middle, walking, facing the way it goes.
     EXPECT_TRUE(Has(pet[1], "room=1 spot=between x=-32.40")) << pet[1];
     EXPECT_TRUE(Has(pet[1], "running=1 facing=right")) << pet[1];
-    // 2 s after: idle at the trophy room's left spot.
-    EXPECT_TRUE(Has(pet[2], "room=1 spot=left x=-24.20")) << pet[2];
+    // 2 s after: idle at the trophy room's left spot, at that room's height (lower than the garden's).
+    EXPECT_TRUE(Has(pet[2], "room=1 spot=left x=-24.20 y=-6.40")) << pet[2];
     EXPECT_TRUE(Has(pet[2], "running=0 facing=right")) << pet[2];
     EXPECT_TRUE(Has(pet[3], "shown=1 ")) << pet[3];
     EXPECT_TRUE(Has(pet[3], "look=" + winner)) << pet[3];
