@@ -185,8 +185,11 @@ TEST(HouseScenario, TheMapRefusesATiredPofoAndTravelsToTheShopAndBackHome) {
     auto dir = TempDir("house-map");
     std::string script = Arrive() + R"(
 console map open
-advance 2
+advance 0.5
+console tree
+advance 1.5
 expect camera == mode=MapMode local=0 x=0.00 y=30.00 z=-10.00 rx=0.0 ry=0.0 rz=0.0
+console tree
 screenshot )" + dir + R"(/map.png
 key left
 expect room == index=3 name="Baño" x=0.00 target=0.00 prev=1 next=1 glow=1
@@ -221,6 +224,9 @@ expect camera == mode=PlayMode local=1 x=0.00 y=0.00 z=-10.00 rx=0.0 ry=0.0 rz=0
     EXPECT_EQ(Field(maps[2], "open"), "1") << "an unknown site: the map stays open";
     EXPECT_NE(r.out.find("trip=refused"), std::string::npos);
     EXPECT_NE((r.out + r.err).find("Scene not found: Nowhere"), std::string::npos);
+    // The sky lies under the city while the camera still slides to it, and goes once it rests.
+    EXPECT_EQ(Starting(r.out, "City ["), (std::vector<std::string>{"City [active]", "City [active]"})) << r.out;
+    EXPECT_EQ(Starting(r.out, "CityBackdrop ["), (std::vector<std::string>{"CityBackdrop [active]", "CityBackdrop [inactive]"})) << r.out;
     EXPECT_TRUE(IsPng(dir + "/map.png"));
     EXPECT_TRUE(IsPng(dir + "/shop.png"));
 }
@@ -296,6 +302,11 @@ advance 0.5
 tap Canvas/PlayMode/RoomUI/EditFurniture
 advance 1
 expect text Canvas/FurnitureEditor/Screen/Panel/Equip == EQUIPADO
+expect text Canvas/FurnitureEditor/Screen/Panel/Pieces/Label == MUEBLE 1/3
+tap Canvas/FurnitureEditor/Screen/Panel/Pieces/PrevPiece
+expect text Canvas/FurnitureEditor/Screen/Panel/Pieces/Label == MUEBLE 3/3
+tap Canvas/FurnitureEditor/Screen/Panel/Pieces/NextPiece
+expect text Canvas/FurnitureEditor/Screen/Panel/Pieces/Label == MUEBLE 1/3
 tap Canvas/FurnitureEditor/Screen/Panel/PrevVariant
 expect text Canvas/FurnitureEditor/Screen/Panel/Name == Cama real
 console furniture
