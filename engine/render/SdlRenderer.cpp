@@ -262,6 +262,14 @@ void SdlRenderer::DrawQuad(const Quad& q) {
     float py = q.scale.y < 0.f ? 1.f - q.pivot.y : q.pivot.y;
     Vec2 at = v.ToOutput(q.position);
     SDL_FRect dst{at.x - px * w, at.y - py * h, w, h};
+    if (q.rotation == 0.f) {
+        // The software target cuts a rectangle's origin and size to whole pixels apart, which
+        // can leave a row between two quads that meet at a fractional edge: round the edges
+        // instead, so quads sharing an edge share its pixel.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        if (dst.w <= 0.f || dst.h <= 0.f) return;
+    }
     SDL_FPoint center{px * w, py * h};
     int flip = (q.scale.x < 0.f ? SDL_FLIP_HORIZONTAL : 0) | (q.scale.y < 0.f ? SDL_FLIP_VERTICAL : 0);
     Uint8 r = UnitToByte(q.tint.r), g = UnitToByte(q.tint.g), b = UnitToByte(q.tint.b), a = UnitToByte(q.tint.a);
@@ -279,8 +287,9 @@ void SdlRenderer::DrawQuad(const Quad& q) {
         // Copying is much cheaper than blending for a software target (the room fills the screen).
         blend = !(it->second.opaque && a == 255 && q.rotation == 0.f);
         if (!q.source.Empty()) {
-            srcRect = {static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.w),
-                       static_cast<int>(q.source.h)};
+            // By its edges too: texture bands split at a fractional row neither skip nor repeat one.
+            const int sx = int(std::lround(q.source.x)), sy = int(std::lround(q.source.y));
+            srcRect = {sx, sy, std::max(1, int(std::lround(q.source.Right())) - sx), std::max(1, int(std::lround(q.source.Bottom())) - sy)};
             src = &srcRect;
         }
     } else if (q.rotation == 0.f) {

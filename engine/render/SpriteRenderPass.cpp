@@ -148,8 +148,11 @@ void DrawFlat(Renderer& renderer, const Camera& cam, SpriteRenderer& sr, int ord
         q.tint = texture ? sr.color : sr.color;
         // Texture rows run from the far edge (top) to the near edge (bottom).
         q.source = {0.f, float(texels.y) * (1.f - farFraction), float(texels.x), float(texels.y) * (farFraction - nearFraction)};
+        // Exactly from the far edge to the near one: the next band starts at this one's far
+        // point, so the renderer puts their shared edge on one pixel row, with no gap and no
+        // overlap (a faded sprite would show overlaps as stripes).
         q.position = {mid.canvas.x, 0.5f * (n.canvas.y + farP.canvas.y)};
-        q.size = {std::fabs(width) * mid.unitScale, std::max(0.5f, n.canvas.y - farP.canvas.y) + 0.75f};  // overlap seams
+        q.size = {std::fabs(width) * mid.unitScale, n.canvas.y - farP.canvas.y};
         q.pivot = {0.5f, 0.5f};
         q.rotation = cam.ViewRoll();
         q.scale = {sr.flipX ? -1.f : 1.f, 1.f};

@@ -24,19 +24,19 @@ void SquidGameSoldier::Aim() {
     isShooting = false;
     if (muzzleFlash) muzzleFlash->SetActive(false);
     Show(aimDrawing);
-    engine::StartRoutine(this, SoundAfter("guardAim", engine::Random::Range(0.001f, 0.1f)));
+    engine::StartRoutine(this, SoundAfter("guardAim", kAimPitch, engine::Random::Range(0.001f, 0.1f)));
 }
 
 void SquidGameSoldier::Shoot() {
     isAiming = isShooting = true;
     if (muzzleFlash) muzzleFlash->SetActive(true);
     Show(aimDrawing);
-    engine::StartRoutine(this, SoundAfter("gunShot", engine::Random::Range(0.001f, 0.1f)));
+    engine::StartRoutine(this, SoundAfter("gunShot", kShotPitch, engine::Random::Range(0.001f, 0.1f)));
 }
 
-engine::Routine SquidGameSoldier::SoundAfter(const char* name, float delay) {
+engine::Routine SquidGameSoldier::SoundAfter(const char* name, PitchRange pitch, float delay) {
     co_await engine::Wait::Seconds(delay);
-    if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound(name);
+    if (PlayerSoundBank* bank = PlayerSoundBank::instance()) bank->PlaySound(name, pitch.min, pitch.max);
 }
 
 }  // namespace pofo

@@ -14,6 +14,12 @@ namespace pofo {
 
 class SquidGameSoldier : public engine::Component {
 public:
+    struct PitchRange {
+        float min, max;
+    };
+    // Each aim and shot sounds a little different; the shot stays nearer its recorded pitch.
+    static constexpr PitchRange kAimPitch{0.9f, 1.1f}, kShotPitch{0.95f, 1.05f};
+
     engine::SpriteRenderer* body = nullptr;
     const engine::Drawing* idleDrawing = nullptr;
     const engine::Drawing* aimDrawing = nullptr;
@@ -26,7 +32,7 @@ public:
 
 private:
     void Show(const engine::Drawing* d);
-    engine::Routine SoundAfter(const char* name, float delay);
+    engine::Routine SoundAfter(const char* name, PitchRange pitch, float delay);
 };
 
 }  // namespace pofo

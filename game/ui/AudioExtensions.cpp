@@ -8,7 +8,12 @@ namespace pofo {
 float AudioExtensions::RandomPitch() { return engine::Random::Range(kMinPitch, kMaxPitch); }
 
 void AudioExtensions::PlayRandomPitch(SoundSource& source, const engine::audio::ClipPtr& clip) {
-    source.SetPitch(RandomPitch());
+    PlayRandomPitch(source, clip, kMinPitch, kMaxPitch);
+}
+
+void AudioExtensions::PlayRandomPitch(SoundSource& source, const engine::audio::ClipPtr& clip, float minPitch,
+                                      float maxPitch) {
+    source.SetPitch(engine::Random::Range(minPitch, maxPitch));
     source.PlayOneShot(clip);
 }
 

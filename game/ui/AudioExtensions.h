@@ -12,6 +12,8 @@ public:
     static constexpr float kMaxPitch = 1.1f;
     // Plays `clip` once on `source`, over whatever it plays, at a pitch drawn from 0.9..1.1.
     static void PlayRandomPitch(SoundSource& source, const engine::audio::ClipPtr& clip);
+    // The same with the pitch drawn from minPitch..maxPitch.
+    static void PlayRandomPitch(SoundSource& source, const engine::audio::ClipPtr& clip, float minPitch, float maxPitch);
     static float RandomPitch();
 };
 

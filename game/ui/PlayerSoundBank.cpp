@@ -8,8 +8,10 @@
 
 namespace pofo {
 
-void SoundPlace::Play() const {
-    if (!empty()) AudioExtensions::PlayRandomPitch(*source, clip);
+void SoundPlace::Play() const { Play(AudioExtensions::kMinPitch, AudioExtensions::kMaxPitch); }
+
+void SoundPlace::Play(float minPitch, float maxPitch) const {
+    if (!empty()) AudioExtensions::PlayRandomPitch(*source, clip, minPitch, maxPitch);
 }
 
 void PlayerSoundBank::Awake() {
@@ -27,10 +29,14 @@ void PlayerSoundBank::Awake() {
 }
 
 SoundPlace PlayerSoundBank::PlaySound(std::string_view name) {
+    return PlaySound(name, AudioExtensions::kMinPitch, AudioExtensions::kMaxPitch);
+}
+
+SoundPlace PlayerSoundBank::PlaySound(std::string_view name, float minPitch, float maxPitch) {
     if (name.empty()) return {};
     for (const SoundPlace& place : soundPlaces) {
         if (place.clip && place.clip->Name() == name) {
-            place.Play();
+            place.Play(minPitch, maxPitch);
             lastPlayed_ = place.name();
             return place;
         }

@@ -21,8 +21,9 @@ struct SoundPlace {
 
     std::string name() const { return clip ? clip->Name() : std::string(); }
     bool empty() const { return !source || !clip; }
-    // Once more, at a fresh random pitch.
+    // Once more, at a fresh random pitch (0.9..1.1 unless a range is given).
     void Play() const;
+    void Play(float minPitch, float maxPitch) const;
 };
 
 class PlayerSoundBank : public engine::Component {
@@ -39,6 +40,8 @@ public:
 
     // Empty name: nothing. Unknown name: logged ("Sound not found: NAME"), empty pair.
     SoundPlace PlaySound(std::string_view name);
+    // The same at a pitch drawn from minPitch..maxPitch.
+    SoundPlace PlaySound(std::string_view name, float minPitch, float maxPitch);
     // The name of the last sound the bank played in this run ("" before any).
     static const std::string& lastPlayed() { return lastPlayed_; }
 

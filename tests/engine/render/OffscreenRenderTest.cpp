@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/render/ImageIO.h"
 #include "engine/render/SdlRenderer.h"
@@ -142,6 +143,40 @@ TEST_F(OffscreenRender, AWholeCanvasOpaquePictureHidesWhatIsUnderItAndOpaqueCopi
     EXPECT_TRUE(edge == 63 - 28 || edge == 63 - 32) << edge;  // -30.6 snaps to -28 or -32
     EXPECT_EQ(shot->At(edge + 1, 1), kBlue);
     EXPECT_EQ(shot->At(edge - 1, 0), (Color8{0, 200, 0, 255}));
+}
+
+// Bands stacked at fractional edges, as the ground under a perspective camera is drawn: no
+// row of the background shows between two of them, and a texture split between them at a
+// fractional row shows each of its rows once, in order.
+TEST_F(OffscreenRender, QuadsMeetingAtFractionalEdgesLeaveNoGapAndSkipNoTextureRow) {
+    Image rows(1, 12);
+    for (int y = 0; y < 12; ++y) rows.Set(0, y, Color8{uint8_t(20 * y), 0, 255, 255});
+    const TextureHandle tex = renderer->CreateTexture(rows);
+    // Edges in pixels and in texels: each band maps texels [t0, t1) onto rows [y0, y1).
+    const float yEdges[] = {2.3f, 8.0f, 13.7f, 19.6f, 25.3f, 31.1f, 38.2f};
+    const float tEdges[] = {0.f, 1.7f, 3.4f, 5.2f, 6.9f, 8.6f, 12.f};
+    renderer->BeginFrame(colors::Black);
+    for (int i = 0; i + 1 < 7; ++i) {
+        Quad q;
+        q.texture = tex;
+        q.source = {0.f, tEdges[i], 1.f, tEdges[i + 1] - tEdges[i]};
+        q.pivot = {0.f, 0.f};
+        q.position = {10.f, yEdges[i]};
+        q.size = {5.f, yEdges[i + 1] - yEdges[i]};
+        renderer->Draw(q);
+    }
+    renderer->EndFrame();
+    std::optional<Image> shot = renderer->ReadPixels();
+    ASSERT_TRUE(shot);
+    std::vector<int> seen;  // texture rows top to bottom, each run once
+    for (int y = 3; y < 38; ++y) {
+        const Color8 c = shot->At(12, y);
+        ASSERT_EQ(c.b, 255) << "background shows at row " << y;
+        if (seen.empty() || seen.back() != c.r / 20) seen.push_back(c.r / 20);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(shot->At(12, 1), (Color8{0, 0, 0, 255}));
+    EXPECT_EQ(shot->At(12, 39), (Color8{0, 0, 0, 255}));
 }
 
 TEST_F(OffscreenRender, RotationAndMirroringTurnThePicture) {

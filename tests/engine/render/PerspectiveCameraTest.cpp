@@ -117,11 +117,17 @@ TEST_F(Perspective, FlatSpritesNarrowTowardsTheHorizonAndLoseWhatIsBehindTheEye)
     ASSERT_GT(draws.size(), 4u);
     float lastWidth = 1e9f, lastTop = 1e9f, lastSourceTop = 1e9f;
     for (const RecordedDraw& d : draws) {
-        // Each band is farther up the screen, narrower, and reads rows nearer the texture's top.
-        const float top = d.quad.position.y - d.quad.size.y * 0.5f;
+        // Each band is farther up the screen, narrower, and reads rows nearer the texture's top;
+        // it ends exactly where the nearer one began, on screen and in the texture (a gap shows
+        // the backdrop as a line, an overlap shows a faded sprite striped).
+        const float top = d.quad.position.y - d.quad.size.y * d.quad.pivot.y, bottom = top + d.quad.size.y;
         EXPECT_LT(d.quad.size.x, lastWidth);
         EXPECT_LT(top, lastTop);
         EXPECT_LT(d.quad.source.y, lastSourceTop);
+        if (lastTop < 1e9f) {
+            EXPECT_NEAR(bottom, lastTop, 1e-3f);
+            EXPECT_NEAR(d.quad.source.Bottom(), lastSourceTop, 1e-3f);
+        }
         lastWidth = d.quad.size.x;
         lastTop = top;
         lastSourceTop = d.quad.source.y;

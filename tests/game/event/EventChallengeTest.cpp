@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -17,7 +19,10 @@
 #include "game/event/SquidGameDoll.h"
 #include "game/event/SquidGameLightPlayer.h"
 #include "game/event/SquidGameMinigameManager.h"
+#include "game/event/SquidGameSoldier.h"
 #include "game/event/SquidGameTimeToGameOver.h"
+#include "game/ui/PlayerSoundBank.h"
+#include "game/ui/SoundSource.h"
 
 using namespace engine;
 using namespace pofo;
@@ -203,6 +208,47 @@ TEST(MingleGather, EachPressSendsOnePictureUntilThereAreNoneLeft) {
     gather.ResetSprsToFloor();
     EXPECT_EQ(gather.gathered, 0);
     EXPECT_TRUE(gather.sprs[0]->gameObject().activeSelf());
+    World::Clear();
+}
+
+// A guard's aim and shot come from the sound bank a moment after the pose, each at a pitch of
+// its own range: the aim's the wider.
+TEST(Guard, AimAndShotSoundLateAtTheirOwnPitchRanges) {
+    World::Clear();
+    Random::Seed(11);
+    auto& bank = GameObject::Create("Bank").AddComponent<PlayerSoundBank>();
+    for (const char* name : {"guardAim", "gunShot"})
+        bank.sounds.push_back({audio::MakeClip(name, 1, 48000, std::vector<float>(4800, 0.25f))});
+    bank.Awake();
+    ASSERT_EQ(bank.soundPlaces.size(), 2u);
+    auto& flash = GameObject::Create("Flash");
+    auto& guard = GameObject::Create("Guard").AddComponent<SquidGameSoldier>();
+    guard.muzzleFlash = &flash;
+    struct Case {
+        void (SquidGameSoldier::*pose)();
+        const char* sound;
+        SoundSource* source;
+        float lo, hi;
+    };
+    for (const Case& c : {Case{&SquidGameSoldier::Aim, "guardAim", bank.soundPlaces[0].source, 0.9f, 1.1f},
+                          Case{&SquidGameSoldier::Shoot, "gunShot", bank.soundPlaces[1].source, 0.95f, 1.05f}}) {
+        float least = 9.f, most = 0.f;
+        for (int i = 0; i < 200; ++i) {
+            c.source->SetPitch(0.f);
+            (guard.*c.pose)();
+            EXPECT_EQ(c.source->pitch(), 0.f);  // not yet: the sound waits up to a tenth of a second
+            for (int f = 0; f < 7; ++f) World::RunFrame(1.0 / 60);
+            ASSERT_EQ(PlayerSoundBank::lastPlayed(), c.sound);
+            least = std::min(least, c.source->pitch());
+            most = std::max(most, c.source->pitch());
+        }
+        EXPECT_GE(least, c.lo) << c.sound;
+        EXPECT_LE(most, c.hi) << c.sound;
+        // Spread over its range, not one fixed pitch.
+        EXPECT_LT(least, c.lo + 0.2f * (c.hi - c.lo)) << c.sound;
+        EXPECT_GT(most, c.hi - 0.2f * (c.hi - c.lo)) << c.sound;
+    }
+    EXPECT_TRUE(flash.activeSelf());  // the shot shows its flash
     World::Clear();
 }
 
