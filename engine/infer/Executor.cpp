@@ -5,6 +5,7 @@
 #include <thread>
 #include <new>
 
+#include "engine/infer/Blas.h"
 #include "engine/infer/Graph.h"
 #include "engine/infer/Kernels.h"
 #include "engine/infer/OpContext.h"
@@ -127,8 +128,14 @@ void Executor::Prepack(const std::atomic<bool>* cancel) {
         return &g.constants[n.inputs[1]];
     };
     std::vector<std::size_t> order;
-    for (std::size_t ni = 0; ni < nodes_.size(); ++ni)
-        if (FindPacker(nodes_[ni].op) && weight(ni)) order.push_back(ni);
+    bool products = false;
+    for (std::size_t ni = 0; ni < nodes_.size(); ++ni) {
+        const std::string& op = nodes_[ni].op;
+        products |= op == "MatMul" || op == "Gemm" || op == "Conv" || op == "ConvTranspose";
+        if (FindPacker(op) && weight(ni)) order.push_back(ni);
+    }
+    // Opening OpenBLAS costs the first product milliseconds; do it while we wait anyway.
+    if (products) LoadBlas();
     // Largest first, each thread taking the next node as it finishes one: the biggest layers
     // do not end up queued behind each other on one thread.
     std::stable_sort(order.begin(), order.end(),

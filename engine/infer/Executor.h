@@ -38,6 +38,10 @@ public:
 
     std::vector<OpTime> Profile() const;
 
+    // The nodes after folding, and each one's packed weights (empty when it has none yet).
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const Tensor& PackedWeights(std::size_t node) const { return caches_[node]; }
+
 private:
     std::shared_ptr<const Model> model_;
     WorkerOptions options_;
