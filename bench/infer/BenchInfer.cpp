@@ -1,7 +1,8 @@
 // Times our runtime on one model and one set of .npy inputs, for bench/infer/run.sh.
 //   pofo_bench_infer MODEL [--threads N] [--reps R] [--seed S] [--profile]
 //       --in NAME=FILE.npy ... [--out FILE.npy]
-// Prints one JSON line: the instruction set the kernels use, load time, the process's CPU time
+// Prints one JSON line: the instruction set the kernels use, load time, a fresh worker's first
+// run (from creation, and the run alone), the process's CPU time
 // over the timed runs, each timed run (after one warm-up) in milliseconds and,
 // with --profile, milliseconds per operator type averaged over a separate set of runs (the
 // timed runs go unprofiled so the bookkeeping cannot skew them). --out writes output 0.
@@ -156,8 +157,14 @@ int main(int argc, char** argv) {
         inputs.push_back(ReadNpy(it->second));
     }
 
+    // The first run of a fresh worker: from creation to its output (what a caller that asks at
+    // once waits), and the run's own time on the worker thread (what a caller waits once the
+    // worker has been up for a while).
+    const auto createStart = std::chrono::steady_clock::now();
     auto worker = MakeWorker(*model, options);
-    RunOnce(*worker, inputs);  // warm-up: first touches of weights and allocations
+    RunOnce(*worker, inputs);  // also the warm-up: first touches of weights and allocations
+    const double firstMs = Ms(std::chrono::steady_clock::now() - createStart);
+    const double firstRunMs = worker->LastRunSeconds() * 1e3;
     std::vector<double> runMs;
     const double cpuStart = ProcessCpuMs();
     for (int r = 0; r < reps; ++r) {
@@ -168,8 +175,9 @@ int main(int argc, char** argv) {
     const double cpuMs = ProcessCpuMs() - cpuStart;
     if (!outPath.empty()) WriteNpy(outPath, worker->PeekOutput(0));
 
-    std::printf("{\"isa\": \"%s\", \"load_ms\": %.3f, \"cpu_ms\": %.3f, \"run_ms\": [",
-                engine::infer::IsaName(engine::infer::ActiveIsa()), loadMs, cpuMs);
+    std::printf("{\"isa\": \"%s\", \"load_ms\": %.3f, \"first_ms\": %.3f, \"first_run_ms\": %.3f, "
+                "\"cpu_ms\": %.3f, \"run_ms\": [",
+                engine::infer::IsaName(engine::infer::ActiveIsa()), loadMs, firstMs, firstRunMs, cpuMs);
     for (std::size_t i = 0; i < runMs.size(); ++i)
         std::printf("%s%.3f", i ? ", " : "", runMs[i]);
     std::printf("]");

@@ -165,6 +165,9 @@ def main():
                 row["ms"].append(statistics.median(res["run_ms"]))
                 row["cpu"].append(res.get("cpu_ms", float("nan")))
                 row["wall"].append(sum(res["run_ms"]))
+                if "first_ms" in res:
+                    row.setdefault("first", []).append(res["first_ms"])
+                    row.setdefault("first_run", []).append(res["first_run_ms"])
     torch_ms = {}
     if have_torch:
         for threads in [int(t) for t in args.threads.split(",")]:
@@ -207,6 +210,15 @@ def main():
             print(f"  {name:<10} {threads} thread(s): {med:.3f} [{lo:.3f} - {hi:.3f}] over "
                   f"{len(ratios)} pairs; CPU {cpu / 1e3:.2f} s for {wall / 1e3:.2f} s wall "
                   f"({'within' if cpu <= limit else 'OVER'} {threads} x wall + 5 %)")
+
+    print("\nour first run on a fresh worker (median [min - max] ms): from creation to the output "
+          "(weights are packed as the worker starts), the run alone, a later run")
+    for (name, threads), r in table.items():
+        if "first" not in r:
+            continue
+        parts = [summary(r[k]) for k in ("first", "first_run", "ms")]
+        print(f"  {name:<10} {threads} thread(s): " +
+              ", ".join(f"{m:.1f} [{lo:.1f} - {hi:.1f}]" for m, lo, hi in parts))
 
     print("\noutputs, max abs difference against PyTorch's reference "
           f"(make_voice.py, 1 thread, shape {list(reference.shape)}):")

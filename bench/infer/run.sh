@@ -14,7 +14,8 @@
 # PyTorch runs once as a reference. Prints the CPU's vector extensions, the machine's load,
 # each runtime's median time and real-time factor (compute time / audio duration), the
 # pair-by-pair ratio ours/ORT (median and range), CPU time beside threads x wall time, each
-# output's max abs difference from PyTorch's and our per-operator profile.
+# output's max abs difference from PyTorch's, our first run on a fresh worker (from creation,
+# and the run alone) and our per-operator profile.
 #
 #   bench/infer/run.sh [BUILD_DIR]        BUILD_DIR defaults to ./build
 #   environment: PAIRS (7), REPS (3 timed runs per process), THREADS (1,4), SEED (1)

@@ -43,6 +43,8 @@ const Library& Load() {
 
 }  // namespace
 
+bool LoadBlas() { return Load().sgemm != nullptr; }
+
 void Sgemm(CBLAS_TRANSPOSE transA, CBLAS_TRANSPOSE transB, int m, int n, int k, float alpha, const float* a,
            int lda, const float* b, int ldb, float beta, float* c, int ldc) {
     const Library& lib = Load();

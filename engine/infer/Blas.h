@@ -7,6 +7,10 @@
 
 namespace engine::infer::detail {
 
+// Opens OpenBLAS now (once per process) rather than on the first product; false when it
+// cannot be opened, which the first product then reports.
+bool LoadBlas();
+
 // Row-major C = alpha * op(A) * op(B) + beta * C, as cblas_sgemm. Fails (the operator's
 // error) when OpenBLAS cannot be loaded.
 void Sgemm(CBLAS_TRANSPOSE transA, CBLAS_TRANSPOSE transB, int m, int n, int k, float alpha, const float* a,

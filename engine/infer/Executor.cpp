@@ -1,10 +1,13 @@
 #include "engine/infer/Executor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <new>
 
+#include "engine/infer/Blas.h"
 #include "engine/infer/Graph.h"
+#include "engine/infer/Kernels.h"
 #include "engine/infer/OpContext.h"
 
 namespace engine::infer::detail {
@@ -115,6 +118,44 @@ Executor::Executor(std::shared_ptr<const Model> model, const WorkerOptions& opti
         for (int v : n.outputs)
             if (v >= 0 && lastUse[v] == -1) freeAfter_[ni].push_back(v);
     }
+}
+
+void Executor::Prepack(const std::atomic<bool>* cancel) {
+    const Graph& g = model_->graph();
+    auto weight = [&](std::size_t ni) -> const Tensor* {
+        const Node& n = nodes_[ni];
+        if (n.inputs.size() < 2 || n.inputs[1] < 0 || !g.constants[n.inputs[1]].valid()) return nullptr;
+        return &g.constants[n.inputs[1]];
+    };
+    std::vector<std::size_t> order;
+    bool products = false;
+    for (std::size_t ni = 0; ni < nodes_.size(); ++ni) {
+        const std::string& op = nodes_[ni].op;
+        products |= op == "MatMul" || op == "Gemm" || op == "Conv" || op == "ConvTranspose";
+        if (FindPacker(op) && weight(ni)) order.push_back(ni);
+    }
+    // Opening OpenBLAS costs the first product milliseconds; do it while we wait anyway.
+    if (products) LoadBlas();
+    // Largest first, each thread taking the next node as it finishes one: the biggest layers
+    // do not end up queued behind each other on one thread.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return weight(a)->size() > weight(b)->size(); });
+    // Packers read only the constants and write only their own node's cache.
+    std::vector<Tensor> values = g.constants;
+    RunState run{values, g.constants, options_.maxTensorBytes, rng_, g.opset, pool_};
+    std::atomic<std::size_t> next{0};
+    pool_.ParallelFor(pool_.size(), 1, [&](std::int64_t, std::int64_t) {
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) return;
+            const std::size_t ni = order[i];
+            try {
+                OpContext ctx(nodes_[ni], run, dying_[ni], caches_[ni]);
+                FindPacker(nodes_[ni].op)(ctx);
+            } catch (const std::exception&) {
+                caches_[ni] = Tensor();  // the run meets the same fault (or memory) and reports it
+            }
+        }
+    });
 }
 
 Status Executor::CheckInputs(const std::vector<Tensor>& inputs) const {

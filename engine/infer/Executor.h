@@ -24,6 +24,12 @@ class Executor {
 public:
     Executor(std::shared_ptr<const Model> model, const WorkerOptions& options);
 
+    // Packs the constant weights of every node whose kernel repacks them, the largest first,
+    // spread over the pool's threads, so that the first run finds them ready. Runs before
+    // any Run on the thread that calls Run; `cancel` stops it early. A node it cannot pack
+    // is packed (or rejected) by its first run as before.
+    void Prepack(const std::atomic<bool>* cancel = nullptr);
+
     // Checks the inputs against the model's declared inputs.
     Status CheckInputs(const std::vector<Tensor>& inputs) const;
     // Runs the graph; `cancel` is polled between nodes.
@@ -31,6 +37,10 @@ public:
                const std::atomic<bool>* cancel = nullptr);
 
     std::vector<OpTime> Profile() const;
+
+    // The nodes after folding, and each one's packed weights (empty when it has none yet).
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const Tensor& PackedWeights(std::size_t node) const { return caches_[node]; }
 
 private:
     std::shared_ptr<const Model> model_;

@@ -26,4 +26,15 @@ KernelFn FindKernel(std::string_view op) {
     return it == t.end() ? nullptr : it->second;
 }
 
+KernelFn FindPacker(std::string_view op) {
+    static const PackerTable table = [] {
+        PackerTable t;
+        AddConvPackers(t);
+        AddConvTransposePackers(t);
+        return t;
+    }();
+    auto it = table.find(op);
+    return it == table.end() ? nullptr : it->second;
+}
+
 }  // namespace engine::infer::detail

@@ -88,6 +88,10 @@ Status Worker::Schedule(std::vector<Tensor> inputs) {
 
 void Worker::ThreadMain() {
     State& s = *state_;
+    // Packing weights takes a large voice a few hundred milliseconds on one thread: done here,
+    // as the worker starts, the first reply does not wait for it. A run scheduled meanwhile
+    // queues behind it.
+    s.executor.Prepack(&s.cancel);
     std::unique_lock lock(s.mutex);
     for (;;) {
         s.wake.wait(lock, [&] { return s.stop || !s.jobs.empty(); });

@@ -114,6 +114,29 @@ void StridedConv(OpContext& ctx, const Conv1dParams& p, const float* xd, const O
     }
 }
 
+// [group][tap][mg][cg], so each tap's matrix is contiguous for the BLAS path.
+Tensor TapMajorWeights(OpContext& ctx, const Tensor& wt, std::int64_t group) {
+    const std::int64_t mg = wt.dim(0) / group, cg = wt.dim(1), kk = wt.dim(2);
+    const float* w = wt.data<float>();
+    return PackedWeights(ctx, wt.size(), [&](float* dst) {
+        for (std::int64_t g = 0; g < group; ++g)
+            for (std::int64_t k = 0; k < kk; ++k)
+                for (std::int64_t oc = 0; oc < mg; ++oc)
+                    for (std::int64_t c = 0; c < cg; ++c)
+                        dst[((g * kk + k) * mg + oc) * cg + c] = w[((g * mg + oc) * cg + c) * kk + k];
+    });
+}
+
+// Each group's rows packed for the register kernel.
+Tensor RegisterWeights(OpContext& ctx, const Tensor& wt, std::int64_t group) {
+    const std::int64_t mg = wt.dim(0) / group, cg = wt.dim(1), kk = wt.dim(2);
+    const std::int64_t groupPacked = PackedConvWeightsSize(mg, cg, kk);
+    return PackedWeights(ctx, groupPacked * group, [&](float* dst) {
+        for (std::int64_t g = 0; g < group; ++g)
+            PackConvWeights(wt.data<float>() + g * mg * cg * kk, mg, cg, kk, dst + g * groupPacked);
+    });
+}
+
 // Stride 1: y += W_k x_padded[:, t + k*dilation] for each tap k, one product per tap over
 // the padded input, with no im2col copy. The time axis is cut into column blocks, which
 // keeps each block of y in cache across the taps and spreads the blocks over the threads.
@@ -139,22 +162,8 @@ void ShiftedTapConv(OpContext& ctx, const Conv1dParams& p, const float* xd, cons
                     std::int64_t lout, float* yd, bool leaky, float alpha) {
     const std::int64_t cg = o.c / p.group, mg = m / p.group, kk = o.k;
     const bool direct = kk == 1 && p.padBegin == 0 && lout == o.l && !leaky;
-    const std::int64_t groupPacked = mg * cg * kk;
-    Tensor packed;
-    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == groupPacked * p.group) {
-        packed = ctx.Cache();
-    } else {
-        // [group][tap][mg][cg], so each tap's matrix is contiguous.
-        packed = ctx.NewTensor(DType::Float32, {groupPacked * p.group});
-        const float* w = o.w->data<float>();
-        float* dst = packed.mutable_data<float>();
-        for (std::int64_t g = 0; g < p.group; ++g)
-            for (std::int64_t k = 0; k < kk; ++k)
-                for (std::int64_t oc = 0; oc < mg; ++oc)
-                    for (std::int64_t c = 0; c < cg; ++c)
-                        dst[((g * kk + k) * mg + oc) * cg + c] = w[((g * mg + oc) * cg + c) * kk + k];
-        if (ctx.IsConstant(1)) ctx.Cache() = packed;
-    }
+    // One tap: [group][mg][cg] is the weight's own layout, nothing to pack.
+    Tensor packed = kk == 1 ? *o.w : TapMajorWeights(ctx, *o.w, p.group);
     const float* wp = packed.data<float>();
     const std::int64_t lp = direct ? o.l : p.padBegin + o.l + p.padEnd;
     const float* src = xd;
@@ -206,15 +215,7 @@ void RegisterTapConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, s
                      float* yd, bool leaky, float alpha, const float* residual) {
     const std::int64_t cg = o.c / p.group, mg = m / p.group, kk = o.k;
     const std::int64_t groupPacked = PackedConvWeightsSize(mg, cg, kk);
-    Tensor packed;
-    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == groupPacked * p.group) {
-        packed = ctx.Cache();
-    } else {
-        packed = ctx.NewTensor(DType::Float32, {groupPacked * p.group});
-        for (std::int64_t g = 0; g < p.group; ++g)
-            PackConvWeights(o.w->data<float>() + g * mg * cg * kk, mg, cg, kk, packed.mutable_data<float>() + g * groupPacked);
-        if (ctx.IsConstant(1)) ctx.Cache() = packed;
-    }
+    Tensor packed = RegisterWeights(ctx, *o.w, p.group);
     const float* wp = packed.data<float>();
     const float* xd = o.x->data<float>();
     const std::int64_t span = p.dilation * (kk - 1);
@@ -265,6 +266,56 @@ void RegisterTapConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, s
     }
 }
 
+// auto_pad into explicit pads, for an input of length l.
+void ResolvePads(const OpContext& ctx, std::int64_t l, std::int64_t span, Conv1dParams& p) {
+    std::string autoPad = ctx.AttrString("auto_pad", "NOTSET");
+    if (autoPad == "SAME_UPPER" || autoPad == "SAME_LOWER") {
+        std::int64_t out = (l + p.stride - 1) / p.stride;
+        std::int64_t total = std::max<std::int64_t>(0, (out - 1) * p.stride + span - l);
+        p.padBegin = autoPad == "SAME_UPPER" ? total / 2 : total - total / 2;
+        p.padEnd = total - p.padBegin;
+    } else if (autoPad == "VALID") {
+        p.padBegin = p.padEnd = 0;
+    } else if (autoPad != "NOTSET") {
+        Fail("unknown auto_pad " + autoPad);
+    }
+}
+
+enum class ConvPath { Depthwise, Strided, ShiftedTaps, RegisterTaps, Winograd };
+
+// The kernel a convolution runs on. Only stride-1 paths pack weights, and for stride 1 the
+// pads do not depend on the input's length, so this is known before the first run.
+ConvPath ChoosePath(const Conv1dParams& p, std::int64_t c, std::int64_t m, std::int64_t k, bool leaky) {
+    const std::int64_t cg = c / p.group;
+    // A 1x1 convolution with no pads is a product over x as it is.
+    const bool direct = k == 1 && p.padBegin == 0 && p.padEnd == 0 && !leaky;
+    if (cg > 1 && p.stride == 1 && !direct && ConvTapsSupported())
+        return p.group == 1 && WinogradFits(c, m, k, p.dilation) ? ConvPath::Winograd : ConvPath::RegisterTaps;
+    if (cg == 1) return ConvPath::Depthwise;
+    return p.stride != 1 ? ConvPath::Strided : ConvPath::ShiftedTaps;
+}
+
+// Packs a constant weight in the layout its path uses, ahead of the first run. A node the
+// run would reject is left alone: the run names the fault.
+void ConvPack(OpContext& ctx) {
+    if (!ctx.IsConstant(1)) return;
+    const Tensor& wt = ctx.Input(1);
+    if (wt.dtype() != DType::Float32 || wt.rank() != 3 || wt.size() == 0) return;
+    Conv1dParams p = ReadParams(ctx);
+    const std::int64_t m = wt.dim(0), k = wt.dim(2);
+    if (m % p.group != 0 || p.stride != 1) return;
+    const std::int64_t span = p.dilation * (k - 1) + 1;
+    ResolvePads(ctx, span, span, p);  // stride 1: any length gives the same pads
+    switch (ChoosePath(p, wt.dim(1) * p.group, m, k, ctx.Attr(kPreLeakyAlpha) != nullptr)) {
+    case ConvPath::Winograd: WinogradWeights(ctx, wt); break;
+    case ConvPath::RegisterTaps: RegisterWeights(ctx, wt, p.group); break;
+    case ConvPath::ShiftedTaps:
+        if (k > 1) TapMajorWeights(ctx, wt, p.group);
+        break;
+    default: break;
+    }
+}
+
 void ConvKernel(OpContext& ctx) {
     Conv1dParams p = ReadParams(ctx);
     const Tensor& wt = ctx.Input(1);
@@ -273,17 +324,7 @@ void ConvKernel(OpContext& ctx) {
     Operands o = ReadOperands(ctx, m, false, p.group);
     if (m % p.group != 0) Fail(Str("output channels ", m, " do not divide into ", p.group, " groups"));
     const std::int64_t span = p.dilation * (o.k - 1) + 1;
-    std::string autoPad = ctx.AttrString("auto_pad", "NOTSET");
-    if (autoPad == "SAME_UPPER" || autoPad == "SAME_LOWER") {
-        std::int64_t out = (o.l + p.stride - 1) / p.stride;
-        std::int64_t total = std::max<std::int64_t>(0, (out - 1) * p.stride + span - o.l);
-        p.padBegin = autoPad == "SAME_UPPER" ? total / 2 : total - total / 2;
-        p.padEnd = total - p.padBegin;
-    } else if (autoPad == "VALID") {
-        p.padBegin = p.padEnd = 0;
-    } else if (autoPad != "NOTSET") {
-        Fail("unknown auto_pad " + autoPad);
-    }
+    ResolvePads(ctx, o.l, span, p);
     const std::int64_t padded = o.l + p.padBegin + p.padEnd;
     if (padded < span) Fail(Str("input length ", o.l, " is shorter than the kernel span ", span));
     const std::int64_t lout = (padded - span) / p.stride + 1;
@@ -294,15 +335,13 @@ void ConvKernel(OpContext& ctx) {
     // Fused by the executor: a LeakyRelu on the input and an Add of a residual on the output.
     const Attribute* pre = ctx.Attr(kPreLeakyAlpha);
     const float alpha = pre ? pre->f : 1.f;
-    const std::int64_t cg = o.c / p.group, mg = m / p.group;
-    const bool direct = o.k == 1 && p.padBegin == 0 && lout == o.l && !pre;
-    const bool regs = cg > 1 && p.stride == 1 && !direct && ConvTapsSupported();
+    const ConvPath path = ChoosePath(p, o.c, m, o.k, pre != nullptr);
     // A residual of the output's shape joins the products as they are stored (or, on the
     // BLAS paths, before they accumulate onto y).
     const bool residualFirst = ctx.HasInput(3) && ctx.Input(3).shape() == y.shape();
-    if (regs) {
+    if (path == ConvPath::Winograd || path == ConvPath::RegisterTaps) {
         const float* residual = residualFirst ? ctx.Input(3).data<float>() : nullptr;
-        if (p.group == 1 && WinogradFits(o.c, m, o.k, p.dilation))
+        if (path == ConvPath::Winograd)
             WinogradConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha, residual);
         else
             RegisterTapConv(ctx, p, o, m, lout, yd, pre != nullptr, alpha, residual);
@@ -319,7 +358,7 @@ void ConvKernel(OpContext& ctx) {
     if (residualFirst) AddResidual(ctx, ctx.Input(3), y);
 
     const float* xd = o.x->data<float>();
-    if (pre && (cg == 1 || p.stride != 1)) {
+    if (pre && path != ConvPath::ShiftedTaps) {
         // These paths read x directly; give them the activated input.
         {
             ctx.CheckShape(o.x->shape(), DType::Float32);
@@ -331,9 +370,9 @@ void ConvKernel(OpContext& ctx) {
             xd = act;
         }
     }
-    if (cg == 1) {
-        DepthwiseConv(pool, p, xd, o, m, mg, lout, yd);
-    } else if (p.stride != 1) {
+    if (path == ConvPath::Depthwise) {
+        DepthwiseConv(pool, p, xd, o, m, m / p.group, lout, yd);
+    } else if (path == ConvPath::Strided) {
         StridedConv(ctx, p, xd, o, m, lout, yd);
     } else {
         ShiftedTapConv(ctx, p, xd, o, m, lout, yd, pre != nullptr, alpha);
@@ -345,5 +384,6 @@ void ConvKernel(OpContext& ctx) {
 }  // namespace
 
 void AddConvKernels(KernelTable& t) { t["Conv"] = ConvKernel; }
+void AddConvPackers(PackerTable& t) { t["Conv"] = ConvPack; }
 
 }  // namespace engine::infer::detail

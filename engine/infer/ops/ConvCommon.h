@@ -25,6 +25,20 @@ Conv1dParams ReadParams(const OpContext& ctx);
 Operands ReadOperands(OpContext& ctx, std::int64_t biasCount, bool transposed, std::int64_t group);
 void FillBias(float* y, const float* bias, std::int64_t channels, std::int64_t length);
 
+// The node's packed weights in a layout of `size` floats: those packed when the worker started
+// (or by an earlier run) when they have that size, else packed now by pack(float* out) and
+// kept when the weight is a constant of the model. The executor packs through the same
+// functions ahead of the first run, so both see one layout.
+template <class Pack>
+Tensor PackedWeights(OpContext& ctx, std::int64_t size, Pack&& pack) {
+    const bool constant = ctx.IsConstant(1);
+    if (constant && ctx.Cache().valid() && ctx.Cache().size() == size) return ctx.Cache();
+    Tensor packed = ctx.NewTensor(DType::Float32, {size});
+    pack(packed.mutable_data<float>());
+    if (constant) ctx.Cache() = packed;
+    return packed;
+}
+
 // A buffer per thread that outlives the call; slot 0 holds padded or im2col inputs, slot 1
 // an activated input.
 std::vector<float>& Scratch(std::size_t n, int slot);

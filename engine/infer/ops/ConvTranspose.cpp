@@ -19,40 +19,53 @@ std::int64_t PhaseTaps(std::int64_t k, std::int64_t stride, std::int64_t r) { re
 
 // Weights per group and phase, each as a convolution [mg, cg, taps] with its taps reversed
 // (input q - j is column q - (taps - 1) + (taps - 1 - j) of a shifted input), then packed.
-Tensor PackPhases(OpContext& ctx, const Operands& o, const Conv1dParams& p, std::int64_t mg, std::int64_t cg,
-                  std::vector<std::int64_t>& offsets) {
+Tensor PackPhases(OpContext& ctx, const Tensor& wt, const Conv1dParams& p, std::vector<std::int64_t>& offsets) {
+    const std::int64_t cg = wt.dim(0) / p.group, mg = wt.dim(1), k = wt.dim(2);
     offsets.clear();
     std::int64_t total = 0;
     for (std::int64_t g = 0; g < p.group; ++g)
         for (std::int64_t r = 0; r < p.stride; ++r) {
             offsets.push_back(total);
-            total += PackedConvWeightsSize(mg, cg, PhaseTaps(o.k, p.stride, r));
+            total += PackedConvWeightsSize(mg, cg, PhaseTaps(k, p.stride, r));
         }
-    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == std::max<std::int64_t>(total, 1))
-        return ctx.Cache();
-    Tensor packed = ctx.NewTensor(DType::Float32, {std::max<std::int64_t>(total, 1)});
-    const float* w = o.w->data<float>();  // [c, mg, k]
-    std::vector<float> phase;
-    for (std::int64_t g = 0; g < p.group; ++g)
-        for (std::int64_t r = 0; r < p.stride; ++r) {
-            const std::int64_t taps = PhaseTaps(o.k, p.stride, r);
-            if (taps == 0) continue;
-            phase.assign(static_cast<std::size_t>(mg * cg * taps), 0.f);
-            for (std::int64_t oc = 0; oc < mg; ++oc)
-                for (std::int64_t c = 0; c < cg; ++c)
-                    for (std::int64_t j = 0; j < taps; ++j)
-                        phase[(oc * cg + c) * taps + (taps - 1 - j)] = w[((g * cg + c) * mg + oc) * o.k + r + j * p.stride];
-            PackConvWeights(phase.data(), mg, cg, taps, packed.mutable_data<float>() + offsets[g * p.stride + r]);
-        }
-    if (ctx.IsConstant(1)) ctx.Cache() = packed;
-    return packed;
+    const float* w = wt.data<float>();  // [c, mg, k]
+    return PackedWeights(ctx, std::max<std::int64_t>(total, 1), [&](float* dst) {
+        std::vector<float> phase;
+        for (std::int64_t g = 0; g < p.group; ++g)
+            for (std::int64_t r = 0; r < p.stride; ++r) {
+                const std::int64_t taps = PhaseTaps(k, p.stride, r);
+                if (taps == 0) continue;
+                phase.assign(static_cast<std::size_t>(mg * cg * taps), 0.f);
+                for (std::int64_t oc = 0; oc < mg; ++oc)
+                    for (std::int64_t c = 0; c < cg; ++c)
+                        for (std::int64_t j = 0; j < taps; ++j)
+                            phase[(oc * cg + c) * taps + (taps - 1 - j)] = w[((g * cg + c) * mg + oc) * k + r + j * p.stride];
+                PackConvWeights(phase.data(), mg, cg, taps, dst + offsets[g * p.stride + r]);
+            }
+    });
+}
+
+// The phase path runs on the register kernel for dilation 1 and kernels of sane size.
+bool PhasePathFits(const Conv1dParams& p, std::int64_t k) {
+    return p.dilation == 1 && k <= (std::int64_t{1} << 16) && ConvTapsSupported();
+}
+
+// Packs a constant weight for the phase path ahead of the first run; the run checks the rest.
+void ConvTransposePack(OpContext& ctx) {
+    if (!ctx.IsConstant(1)) return;
+    const Tensor& wt = ctx.Input(1);
+    if (wt.dtype() != DType::Float32 || wt.rank() != 3 || wt.size() == 0) return;
+    const Conv1dParams p = ReadParams(ctx);
+    if (wt.dim(0) % p.group != 0 || !PhasePathFits(p, wt.dim(2))) return;
+    std::vector<std::int64_t> offsets;
+    PackPhases(ctx, wt, p, offsets);
 }
 
 void PhaseConvTranspose(OpContext& ctx, const Operands& o, const Conv1dParams& p, std::int64_t m, std::int64_t lout,
                         float* yd) {
     const std::int64_t cg = o.c / p.group, mg = m / p.group;
     std::vector<std::int64_t> offsets;
-    Tensor packed = PackPhases(ctx, o, p, mg, cg, offsets);
+    Tensor packed = PackPhases(ctx, *o.w, p, offsets);
     const float* wp = packed.data<float>();
     const float* xd = o.x->data<float>();
     ThreadPool& pool = ctx.pool();
@@ -152,7 +165,7 @@ void ConvTransposeKernel(OpContext& ctx) {
     if (lout < 0) Fail("pads are larger than the output");
     Tensor y = ctx.NewTensor(DType::Float32, {o.n, m, lout});
 
-    if (p.dilation == 1 && o.k <= (std::int64_t{1} << 16) && ConvTapsSupported()) {
+    if (PhasePathFits(p, o.k)) {
         PhaseConvTranspose(ctx, o, p, m, lout, y.mutable_data<float>());
         ctx.SetOutput(0, std::move(y));
         return;
@@ -200,5 +213,6 @@ void ConvTransposeKernel(OpContext& ctx) {
 }  // namespace
 
 void AddConvTransposeKernels(KernelTable& t) { t["ConvTranspose"] = ConvTransposeKernel; }
+void AddConvTransposePackers(PackerTable& t) { t["ConvTranspose"] = ConvTransposePack; }
 
 }  // namespace engine::infer::detail

@@ -307,19 +307,21 @@ bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps, std::i
     return taps >= 3 && cin >= 8 && cout >= 16 && cin * cout <= 128 * 256 && dilation <= 32;
 }
 
+Tensor WinogradWeights(OpContext& ctx, const Tensor& w) {
+    const std::int64_t cout = w.dim(0), cin = w.dim(1), taps = w.dim(2);
+    const std::int64_t chunks = (taps + kT - 1) / kT;
+    const std::int64_t packedSize = PackedConvWeightsSize(cout, cin, chunks);
+    return PackedWeights(ctx, kP * packedSize, [&](float* dst) {
+        PackPoints(w.data<float>(), cout, cin, taps, chunks, packedSize, dst);
+    });
+}
+
 void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std::int64_t cout, std::int64_t lout,
                   float* yd, bool leaky, float alpha, const float* residual) {
     const std::int64_t cin = o.c, taps = o.k, d = p.dilation;
     const std::int64_t chunks = (taps + kT - 1) / kT;
     const std::int64_t packedSize = PackedConvWeightsSize(cout, cin, chunks);
-    Tensor packed;
-    if (ctx.IsConstant(1) && ctx.Cache().valid() && ctx.Cache().size() == kP * packedSize) {
-        packed = ctx.Cache();
-    } else {
-        packed = ctx.NewTensor(DType::Float32, {kP * packedSize});
-        PackPoints(o.w->data<float>(), cout, cin, taps, chunks, packedSize, packed.mutable_data<float>());
-        if (ctx.IsConstant(1)) ctx.Cache() = packed;
-    }
+    const Tensor packed = WinogradWeights(ctx, *o.w);
 
     ThreadPool& pool = ctx.pool();
     const std::int64_t period = kT * d;

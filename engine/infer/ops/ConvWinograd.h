@@ -27,6 +27,9 @@ inline constexpr int kWinoPoints = 2 * kWinoTile - 1;  // 7: points 0, 1, -1, 2,
 // Whether a dense stride-1 convolution of these sizes gains from the transform.
 bool WinogradFits(std::int64_t cin, std::int64_t cout, std::int64_t taps, std::int64_t dilation);
 
+// The point weights of a [cout, cin, taps] weight, packed once per node (PackedWeights).
+Tensor WinogradWeights(OpContext& ctx, const Tensor& w);
+
 // y = conv(x) + bias + residual for group 1 and stride 1, x activated by LeakyRelu(alpha)
 // when leaky is set. Needs the register kernel (ConvTapsSupported()).
 void WinogradConv(OpContext& ctx, const Conv1dParams& p, const Operands& o, std::int64_t cout, std::int64_t lout,

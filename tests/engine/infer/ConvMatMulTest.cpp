@@ -2,7 +2,10 @@
 // definitions), and the executor's folding of LeakyRelu and residual Add into Conv.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "TestModels.h"
+#include "engine/infer/Executor.h"
 
 namespace infer_test {
 namespace {
@@ -266,6 +269,81 @@ TEST(ConvTransposeLarge, PhasesAgreeWithCol2im) {
     ASSERT_TRUE(phases.ok() && col2im.ok());
     ASSERT_EQ((*phases)[0].shape(), (Shape{1, m, 8 * (t - 1) + 16 + 1 - 7}));
     EXPECT_TRUE(TensorNear((*phases)[0], (*col2im)[0], 1e-3f));
+}
+
+// Weights packed as the worker starts must be the ones the kernels would pack on their own
+// run, byte for byte and node for node, and the run must use them rather than pack again:
+// a layout the packer chose differently from the kernel would be repacked (slow) or, at an
+// equal size, read wrongly.
+class PackAhead : public ::testing::TestWithParam<Isa> {};
+
+TEST_P(PackAhead, MatchesWhatTheRunPacks) {
+    UseIsa path(GetParam());
+    if (path.unsupported()) GTEST_SKIP() << "this CPU lacks " << engine::infer::IsaName(GetParam());
+    std::uint32_t seed = 7;
+    auto values = [&](std::int64_t n) {
+        std::vector<float> v(static_cast<std::size_t>(n));
+        for (float& f : v) f = static_cast<float>((seed = seed * 1664525u + 1013904223u) >> 8) / (1 << 24) - 0.5f;
+        return v;
+    };
+    ModelBuilder m;
+    m.Input("x", DType::Float32, {1, 16, -1})
+        .Initializer("w1", F({32, 16, 7}, values(32 * 16 * 7)))   // Winograd
+        .Initializer("w2", F({32, 32, 1}, values(32 * 32)))       // 1 tap after a folded LeakyRelu
+        .Initializer("w3", F({32, 16, 3}, values(32 * 16 * 3)))   // 2 groups
+        .Initializer("w4", F({32, 8, 8}, values(32 * 8 * 8)))     // transposed, stride 4
+        .Initializer("w5", F({8, 8, 1}, values(8 * 8)))           // a plain product: nothing to pack
+        .Node("Conv", {"x", "w1"}, {"a"}, {{"pads", Ints{3, 3}}})
+        .Node("LeakyRelu", {"a"}, {"b"}, {{"alpha", 0.1f}})
+        .Node("Conv", {"b", "w2"}, {"c"})
+        .Node("Conv", {"c", "w3"}, {"d"}, {{"pads", Ints{1, 1}}, {"group", std::int64_t{2}}})
+        .Node("ConvTranspose", {"d", "w4"}, {"e"}, {{"strides", Ints{4}}, {"pads", Ints{2, 2}}})
+        .Node("Conv", {"e", "w5"}, {"y"})
+        .Output("y");
+    const std::string bytes = m.Bytes();
+    auto model = engine::infer::Model::Load(bytes.data(), bytes.size());
+    ASSERT_TRUE(model.ok()) << model.error();
+    const engine::infer::WorkerOptions options{.threads = 3, .seed = 1};
+    engine::infer::detail::Executor ahead(*model, options), lazy(*model, options);
+    ahead.Prepack();
+    const std::size_t nodes = ahead.nodes().size();
+    std::vector<const float*> before(nodes, nullptr);
+    int packed = 0;
+    for (std::size_t i = 0; i < nodes; ++i)
+        if (ahead.PackedWeights(i).valid()) {
+            before[i] = ahead.PackedWeights(i).data<float>();
+            ++packed;
+        }
+    // The vector kernels pack both convolutions, the 1-tap one and the transposed one; BLAS
+    // packs the two with several taps.
+    EXPECT_EQ(packed, GetParam() == Isa::Portable ? 2 : 4);
+
+    const Tensor x = F({1, 16, 45}, values(16 * 45));
+    std::vector<Tensor> a, b;
+    ASSERT_TRUE(ahead.Run({x}, a).ok());
+    ASSERT_TRUE(lazy.Run({x}, b).ok());
+    ASSERT_EQ(a[0].shape(), b[0].shape());
+    EXPECT_EQ(std::memcmp(a[0].data<float>(), b[0].data<float>(), a[0].bytes()), 0);
+    for (std::size_t i = 0; i < nodes; ++i) {
+        const Tensor& mine = ahead.PackedWeights(i);
+        const Tensor& theirs = lazy.PackedWeights(i);
+        SCOPED_TRACE(ahead.nodes()[i].op + " #" + std::to_string(i));
+        ASSERT_EQ(mine.valid(), theirs.valid());
+        if (!mine.valid()) continue;
+        EXPECT_EQ(mine.data<float>(), before[i]) << "packed again by the run";
+        ASSERT_EQ(mine.size(), theirs.size());
+        EXPECT_EQ(std::memcmp(mine.data<float>(), theirs.data<float>(), mine.bytes()), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Isas, PackAhead, kAllIsas);
+
+// A node the packer cannot read is left to its run, which reports the fault.
+TEST(PackAheadErrors, BadNodeFailsInTheRun) {
+    auto outs = RunOp("Conv", {F({1, 2, 5}, std::vector<float>(10, 1.f)), F({2, 2, 3}, std::vector<float>(12, 1.f))},
+                      {{"strides", Ints{1, 1}}}, 1, 15, true);
+    ASSERT_FALSE(outs.ok());
+    EXPECT_NE(outs.error().find("1-D"), std::string::npos) << outs.error();
 }
 
 }  // namespace
