@@ -82,6 +82,24 @@ constexpr std::array<unsigned, kPersonLooks> kSuits{0x1E9E7A, 0x21A884, 0x199070
 constexpr std::array<unsigned, kPersonLooks> kSkins{0xF7D7B5, 0xE8B48A, 0xC98A5E, 0x8A5A3C, 0xF2C8A0, 0xD89E74, 0xF7D7B5, 0xB07850};
 constexpr std::array<unsigned, kPersonLooks> kHair{0x1D1420, 0x5A3C28, 0x2B1F2E, 0xC98A12, 0x1D1420, 0x8A3410, 0x3A2416, 0x1D1420};
 
+// One digit 15 x 24 from its top-left corner, as the seven strokes of a display.
+void ContestantDigit(Canvas& c, int digit, Vec2 at) {
+    // Segments a-g: top, upper right, lower right, bottom, lower left, upper left, middle.
+    static constexpr unsigned char kOn[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const float w = 15.f, h = 24.f, x = at.x, y = at.y;
+    const Vec2 ends[7][2] = {{{x, y}, {x + w, y}},
+                             {{x + w, y}, {x + w, y + h / 2}},
+                             {{x + w, y + h / 2}, {x + w, y + h}},
+                             {{x, y + h}, {x + w, y + h}},
+                             {{x, y + h / 2}, {x, y + h}},
+                             {{x, y}, {x, y + h / 2}},
+                             {{x, y + h / 2}, {x + w, y + h / 2}}};
+    Path strokes;
+    for (int i = 0; i < 7; ++i)
+        if (kOn[digit] & (1u << i)) strokes.MoveTo(ends[i][0]).LineTo(ends[i][1]);
+    c.Stroke(strokes, 3.5f, Color::Hex(0x0E4A3A));
+}
+
 template <int Look>
 void PersonDraw(Canvas& c, const Material&, Vec2) {
     // 200 x 300: a contestant in a green tracksuit with a number.
@@ -90,8 +108,9 @@ void PersonDraw(Canvas& c, const Material&, Vec2) {
     c.Fill(body, Paint::Linear({0, 120}, {0, 290}, Color::Hex(kSuits[Look]), engine::Lighten(Color::Hex(kSuits[Look]), -0.3f)));
     c.Stroke(body, 5, Color::Hex(0x0E4A3A));
     c.Fill(Path::RoundedRect({70, 150, 60, 40}, 8), palette::White);
-    c.Stroke(Path::Rect({84, 160, 14, 20}), 3, Color::Hex(0x0E4A3A));
-    c.Stroke(Path::Rect({104, 160, 12, 20}), 3, Color::Hex(0x0E4A3A));
+    // The contestant's number, two digits in segment strokes (a different pair per look).
+    ContestantDigit(c, (Look * 3 + 4) % 10, {80, 158});
+    ContestantDigit(c, (Look * 7 + 5) % 10, {103, 158});
     Path head = Path::Circle({100, 78}, 46);
     c.Fill(head, Paint::Radial({88, 66}, 56, engine::Lighten(Color::Hex(kSkins[Look]), 0.15f), Color::Hex(kSkins[Look])));
     c.Fill(Path().MoveTo({54, 78}).QuadTo({58, 24}, {100, 28}).QuadTo({144, 24}, {146, 78}).QuadTo({120, 50}, {54, 78}).Close(), Color::Hex(kHair[Look]));
