@@ -288,7 +288,10 @@ TEST(Mixer, GameThreadCallsWhileTheAudioThreadRenders) {
     AudioSource s(mixer);
     s.SetClip(clip);
     std::vector<float> data(256);
-    for (int i = 0; i < 2000; ++i) {
+    // The calls go on until the audio thread has rendered a few blocks among them: on a busy
+    // machine it may not be scheduled at all during the first 2000.
+    const auto before = mixer.RenderedFrames();
+    for (int i = 0; i < 2000 || (mixer.RenderedFrames() < before + 512 * 4 && i < 20'000'000); ++i) {
         s.Play();
         s.PlayOneShot(clip, 0.5f);
         s.SetPitch(0.9f + 0.0001f * static_cast<float>(i));
@@ -298,7 +301,7 @@ TEST(Mixer, GameThreadCallsWhileTheAudioThreadRenders) {
     }
     stop = true;
     audio.join();
-    EXPECT_GT(mixer.RenderedFrames(), 0u);
+    EXPECT_GE(mixer.RenderedFrames(), before + 512 * 4);
 }
 
 }  // namespace
