@@ -70,3 +70,17 @@ RunResult RunPofo(const std::string& dataDir, const std::string& script, const s
     r.err = Slurp(err);
     return r;
 }
+
+bool IsPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    return in && std::string(sig + 1, 3) == "PNG" && fs::file_size(path) > 10000;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real game binary headless on a script, for scenario tests.
 #include <string>
+#include <vector>
 
 struct RunResult {
     int exitCode = -1;
@@ -16,3 +17,8 @@ std::string OfflineArgs();
 RunResult RunPofo(const std::string& dataDir, const std::string& script, const std::string& extraArgs = "",
                   const std::string& extraEnv = "");
 std::string TempDir(const std::string& name);
+
+// A PNG file of more than 10 kB (a screenshot that holds a drawn frame).
+bool IsPng(const std::string& path);
+// The run's output split into lines.
+std::vector<std::string> Lines(const std::string& text);

@@ -20,20 +20,6 @@ std::string Arrive(const std::string& extraPrefs = "") {
     return "console pref set-string playerName Pofito\n" + extraPrefs + "advance 5\ntap Canvas/Roulette/Panel/Card/Close\nadvance 0.5\n";
 }
 
-bool IsPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char sig[8] = {};
-    in.read(sig, 8);
-    return in && std::string(sig + 1, 3) == "PNG" && std::filesystem::file_size(path) > 10000;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
 std::string Field(const std::string& line, const std::string& key) {
     auto at = line.find(" " + key + "=");
     if (line.rfind(key + "=", 0) == 0) at = 0;

@@ -17,20 +17,6 @@ namespace {
 
 const char* kClock = "--clock 2025-06-15T10:00:00";
 
-bool IsPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char sig[8] = {};
-    in.read(sig, 8);
-    return in && std::string(sig + 1, 3) == "PNG" && std::filesystem::file_size(path) > 10000;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
 // The value of `key=` in a console line of name=value pairs.
 std::string Field(const std::string& line, const std::string& key) {
     auto at = line.find(key + "=");

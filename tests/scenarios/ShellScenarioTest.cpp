@@ -13,13 +13,6 @@ const char* kClock = "--clock 2025-06-15T10:00:00";
 const char* kOk = "PopUpCanvas/PopUp/Frame/Panel/OkButton";
 const char* kClose = "PopUpCanvas/PopUp/Frame/Panel/CloseButton";
 
-bool IsPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char sig[8] = {};
-    in.read(sig, 8);
-    return in && std::string(sig + 1, 3) == "PNG" && std::filesystem::file_size(path) > 10000;
-}
-
 TEST(ShellScenario, LoadingScreenThenTheHouseWithItsLevelUpNotice) {
     auto dir = TempDir("start");
     auto r = RunPofo(dir, std::string(R"(

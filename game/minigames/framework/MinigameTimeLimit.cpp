@@ -18,9 +18,7 @@ namespace pofo {
 
 TimeLimitSettings LoadTimeLimit(const std::string& relative) {
     TimeLimitSettings t;
-    std::vector<std::string> errors;
-    LoadTuning(relative, {{"seconds", &t.seconds, 5.f, 600.f, true}, {"reviveSeconds", &t.reviveSeconds, 5.f, 600.f, true}}, errors);
-    for (auto& e : errors) engine::Log::Error(e);
+    LoadTuning(relative, {{"seconds", &t.seconds, 5.f, 600.f, true}, {"reviveSeconds", &t.reviveSeconds, 5.f, 600.f, true}});
     return t;
 }
 

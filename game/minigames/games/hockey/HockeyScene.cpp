@@ -103,11 +103,8 @@ void BuildHockeyScene(engine::Scene&) {
 
     MinigameSettings settings = MinigameSettings::Load("minigames/hockey.json", kHockeyId);
     HockeyTuning tuning;
-    std::vector<std::string> errors;
     LoadTuning("minigames/hockey.json",
-               {{"aiSpeed", &tuning.aiSpeed, 1.f, 30.f}, {"bounce", &tuning.bounce, 0.f, 1.f}, {"puckDrag", &tuning.puckDrag, 0.f, 5.f}},
-               errors);
-    for (auto& e : errors) engine::Log::Error(e);
+               {{"aiSpeed", &tuning.aiSpeed, 1.f, 30.f}, {"bounce", &tuning.bounce, 0.f, 1.f}, {"puckDrag", &tuning.puckDrag, 0.f, 5.f}});
     MinigameScreens screens = BuildMinigameScreens(settings);
 
     CourtSprite(GameObject::Create("Arena"), art::HockeyArena(), {24.f, 22.f}, -20).transform().SetPosition({0.f, kCameraY, 0.f});

@@ -80,10 +80,7 @@ void BuildTennisScene(engine::Scene&) {
 
     MinigameSettings settings = MinigameSettings::Load("minigames/tennis.json", kTennisId);
     TennisTuning tuning;
-    std::vector<std::string> errors;
-    LoadTuning("minigames/tennis.json", {{"ballSpeed", &tuning.speed, 2.f, 40.f}, {"ballSpin", &tuning.rotSpeed, 0.f, 2000.f}},
-               errors);
-    for (auto& e : errors) engine::Log::Error(e);
+    LoadTuning("minigames/tennis.json", {{"ballSpeed", &tuning.speed, 2.f, 40.f}, {"ballSpin", &tuning.rotSpeed, 0.f, 2000.f}});
     MinigameScreens screens = BuildMinigameScreens(settings);
 
     GameObject& court = GameObject::Create("Court");
