@@ -44,11 +44,11 @@ void CrateCard(GameObject& offers, const MascotDesignCrate& d, int slot, Disable
     const bool alone = slot % 2 == 0 && slot == 4;
     RectTransform& card = Place(offers, std::string(SpecieName(d.petSpecie)), {0.5f, 0.5f}, {0.5f, 0.5f}, {alone ? 0.f : x, y}, {400, 370});
     PanelImage(card.gameObject(), engine::Lerp(d.petColor, engine::colors::White, 0.72f), 36.f);
-    RectTransform& pic = Place(card.gameObject(), "Crate", {0.5f, 1}, {0.5f, 1}, {0, -4}, {230, 230});
+    RectTransform& pic = Place(card.gameObject(), "Crate", {0.5f, 1}, {0.5f, 1}, {0, -4}, {210, 210});
     ArtImage(pic.gameObject(), art::CratePicture(d.petSpecie, d.petColor)).preserveAspect = true;
-    RectTransform& name = Place(card.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -232}, {370, 54});
-    Label(name.gameObject(), d.crateName, Style(38, engine::Lighten(d.petColor, -0.55f), false));
-    RectTransform& buy = Place(card.gameObject(), "Buy", {0.5f, 0}, {0.5f, 0}, {0, 14}, {290, 92});
+    RectTransform& name = Place(card.gameObject(), "Name", {0.5f, 1}, {0.5f, 1}, {0, -214}, {370, 50});
+    Label(name.gameObject(), d.crateName, Style(36, engine::Lighten(d.petColor, -0.55f), false));
+    RectTransform& buy = Place(card.gameObject(), "Buy", {0.5f, 0}, {0.5f, 0}, {0, 14}, {290, 84});
     auto& button = ArtButton(buy.gameObject(), colors::Green, "");
     PriceFace(buy.gameObject(), d.price);
     auto& offer = buy.gameObject().AddComponent<MascotLootboxStoreItem>();
